@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   scripts/testen.sh              release build in build/
+#   scripts/testen.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/pakete.sh
+
+if [ "${1:-}" = "--sanitize" ]; then
+    ordner=build-asan
+    bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMIRA_SANITIZE=ON
+    # Qt's and fontconfig's caches live until exit; leaks of our own show in the unit tests.
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+    ordner=build
+    bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=Release
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+ctest --test-dir "$ordner" --output-on-failure --parallel "$(nproc)" </dev/null

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Kurvendefinition.h"
+#include "engine/Laufsteuerung.h"
+
+namespace zolmira {
+
+// Rewrites the word Tiefe times by the parallel rules; the generators are read from the
+// definition at each pass, so a change made while events are served takes effect. Raises
+// Fehler("Fehler bei Bereichsprüfung") for an argument sign without two characters behind
+// it and Fehler("Zu wenig Arbeitsspeicher") when the next word would exceed the budget.
+// Returns Abgebrochen when the abort flag was found set after a pass.
+Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& steuerung);
+
+}  // namespace zolmira

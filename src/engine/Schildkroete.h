@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Kurvendefinition.h"
+#include "engine/Laufsteuerung.h"
+#include "engine/Zeichenflaeche.h"
+
+namespace zolmira {
+
+// The turtle state, in 80-bit extended precision; y grows upward.
+struct Zustand {
+    long double XPos;
+    long double YPos;
+    long double Schrittlaenge;
+    long double Winkel;
+};
+
+// The start state of a run: the definition's integers, converted exactly.
+Zustand startzustand(const Kurvendefinition& def);
+
+// The decimal separator of the system's number format ("." under the C locale).
+char systemDezimaltrenner();
+
+// The drawing pass: walks the word and draws on the surface, fetching nothing of the
+// surface across serving events. Laenge, Winkelzuwachs and Blaetter are read at each use.
+// Failures are Fehler exceptions carrying the texts of the engine; what was drawn stays.
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner);
+
+}  // namespace zolmira
