@@ -1,1 +1,229 @@
 #include "files/Definitionsdatei.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "engine/Fehler.h"
+#include "engine/Speicherbudget.h"
+#include "engine/Zeichensatz.h"
+
+namespace zolmira {
+
+namespace {
+
+// The position of a line alone says what it holds: lines 1 to 8, then lines 9 to 14.
+constexpr std::array<std::string Kurvendefinition::*, 8> kWortfelder = {
+    &Kurvendefinition::Axiom,      &Kurvendefinition::GeneratorG, &Kurvendefinition::GeneratorE,
+    &Kurvendefinition::GeneratorF, &Kurvendefinition::GeneratorX, &Kurvendefinition::GeneratorY,
+    &Kurvendefinition::GeneratorW, &Kurvendefinition::GeneratorZ};
+constexpr std::array<std::int32_t Kurvendefinition::*, 6> kZahlfelder = {
+    &Kurvendefinition::XStart, &Kurvendefinition::YStart,   &Kurvendefinition::Tiefe,
+    &Kurvendefinition::Laenge, &Kurvendefinition::Richtung, &Kurvendefinition::Winkelzuwachs};
+constexpr std::size_t kZeilenzahl = kWortfelder.size() + kZahlfelder.size();
+
+constexpr std::string_view kZeilenende = "\r\n";
+
+// Closes the descriptor on every way out; the writer closes it itself to see the result.
+class Dateideskriptor {
+  public:
+    explicit Dateideskriptor(int nummer) : nummer_(nummer) {}
+    ~Dateideskriptor() {
+        if (nummer_ >= 0) ::close(nummer_);
+    }
+    Dateideskriptor(const Dateideskriptor&) = delete;
+    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
+
+    int nummer() const { return nummer_; }
+    bool offen() const { return nummer_ >= 0; }
+
+    bool schliessen() {
+        const int ergebnis = ::close(nummer_);
+        nummer_ = -1;
+        return ergebnis == 0;
+    }
+
+  private:
+    int nummer_;
+};
+
+// Windows tells a missing folder from a missing file; POSIX says ENOENT for both.
+std::string ursachentext(const std::filesystem::path& vollerName, int fehlernummer) {
+    std::error_code ignoriert;
+    if (fehlernummer == ENOENT &&
+        !std::filesystem::is_directory(vollerName.parent_path(), ignoriert)) {
+        fehlernummer = ENOTDIR;
+    }
+    return systemFehlertext(fehlernummer);
+}
+
+[[noreturn]] void nichtErstellbar(const std::filesystem::path& datei, int fehlernummer) {
+    const std::string pfad = vollerPfad(datei);
+    throw Fehler("Datei \"" + pfad + "\" kann nicht erstellt werden. " +
+                 ursachentext(pfad, fehlernummer));
+}
+
+[[noreturn]] void nichtLesbar(const std::filesystem::path& datei, int fehlernummer) {
+    const std::string pfad = vollerPfad(datei);
+    throw Fehler("Datei " + pfad + " kann nicht geöffnet werden. " +
+                 ursachentext(pfad, fehlernummer));
+}
+
+std::string dateiinhalt(const Zeilen& zeilen) {
+    std::string inhalt;
+    for (const std::string& zeile : zeilen) {
+        inhalt += zeile;
+        inhalt += kZeilenende;
+    }
+    return inhalt;
+}
+
+// A short count is no error for write(); the rest is tried again, and only a write that
+// makes no progress is one (on a full disk: ENOSPC, or 0 bytes).
+bool allesSchreiben(int datei, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t geschrieben = ::write(datei, bytes.data(), bytes.size());
+        if (geschrieben < 0 && errno == EINTR) continue;
+        if (geschrieben <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return true;
+}
+
+// Reads to the end, whatever the file claims as its size; returns the failing errno.
+std::optional<int> allesLesen(int datei, std::string& inhalt) {
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t gelesen = ::read(datei, block.data(), block.size());
+        if (gelesen < 0 && errno == EINTR) continue;
+        if (gelesen < 0) return errno;
+        if (gelesen == 0) return std::nullopt;
+        speicherPruefen(inhalt.size() + static_cast<std::size_t>(gelesen));
+        inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
+    }
+}
+
+// The value of a hexadecimal digit, -1 for any other character.
+int ziffernwert(char zeichen) {
+    if (zeichen >= '0' && zeichen <= '9') return zeichen - '0';
+    if (zeichen >= 'a' && zeichen <= 'f') return zeichen - 'a' + 10;
+    if (zeichen >= 'A' && zeichen <= 'F') return zeichen - 'A' + 10;
+    return -1;
+}
+
+// Returns the length of a hexadecimal prefix at the start of the text, 0 if there is none.
+std::size_t hexPraefixlaenge(std::string_view text) {
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
+    if (text.starts_with("0x") || text.starts_with("0X")) return 2;
+    return 0;
+}
+
+// The magnitude of at least one digit, nothing behind it, at most `grenze`.
+std::optional<std::uint32_t> betragLesen(std::string_view ziffern, int basis,
+                                         std::uint64_t grenze) {
+    if (ziffern.empty()) return std::nullopt;
+    std::uint64_t betrag = 0;
+    for (char zeichen : ziffern) {
+        const int ziffer = ziffernwert(zeichen);
+        if (ziffer < 0 || ziffer >= basis) return std::nullopt;
+        betrag = betrag * static_cast<std::uint64_t>(basis) + static_cast<std::uint64_t>(ziffer);
+        if (betrag > grenze) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(betrag);
+}
+
+std::optional<std::int32_t> zahlLesen(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    const bool negativ = text.starts_with('-');
+    if (negativ || text.starts_with('+')) text.remove_prefix(1);
+
+    std::optional<std::uint32_t> betrag;
+    if (const std::size_t praefix = hexPraefixlaenge(text); praefix > 0) {
+        // Any 32-bit pattern; it is read as a signed number below.
+        betrag = betragLesen(text.substr(praefix), 16, UINT32_MAX);
+    } else {
+        betrag = betragLesen(text, 10, negativ ? 2147483648U : 2147483647U);
+    }
+    if (!betrag) return std::nullopt;
+    // Negating in 32 bits: -$80000000 stays INT32_MIN, -$FFFFFFFF is 1.
+    const std::uint32_t muster = negativ ? 0U - *betrag : *betrag;
+    return static_cast<std::int32_t>(muster);
+}
+
+}  // namespace
+
+void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinition& def,
+                         Zeilen& defZeilen) {
+    defZeilen.clear();
+    for (auto feld : kWortfelder) defZeilen.push_back(def.*feld);
+    for (auto feld : kZahlfelder) defZeilen.push_back(std::to_string(def.*feld));
+
+    Dateideskriptor ziel(::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!ziel.offen()) nichtErstellbar(datei, errno);
+    // close() can be the first to report a full disk (network file systems).
+    if (!allesSchreiben(ziel.nummer(), dateiinhalt(defZeilen)) || !ziel.schliessen()) {
+        throw Fehler("Stream-Schreibfehler");
+    }
+}
+
+void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
+    defZeilen.clear();
+    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!quelle.offen()) nichtLesbar(datei, errno);
+    std::string inhalt;
+    // A directory opens; reading it is what fails (EISDIR).
+    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt)) {
+        nichtLesbar(datei, *fehlernummer);
+    }
+    defZeilen = zeilenTrennen(inhalt);
+}
+
+Zeilen zeilenTrennen(const std::string& bytes) {
+    const std::string_view text(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
+    Zeilen zeilen;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find_first_of("\r\n", anfang), text.size());
+        zeilen.emplace_back(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (ende < text.size() && text[ende] == '\r' && anfang < text.size() &&
+            text[anfang] == '\n') {
+            ++anfang;
+        }
+    }
+    return zeilen;
+}
+
+bool groesseStimmt(const Zeilen& defZeilen) { return defZeilen.size() == kZeilenzahl; }
+
+void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def) {
+    // Callers apply the size rule first; this only keeps a missed check from reading past
+    // the end.
+    if (!groesseStimmt(defZeilen)) throw Fehler(FalscheDateigroesse);
+    auto zeile = defZeilen.begin();
+    for (auto feld : kWortfelder) def.*feld = *zeile++;
+    // Each value is stored before the next line is converted: a bad line keeps those before.
+    for (auto feld : kZahlfelder) def.*feld = zahlUmwandeln(*zeile++);
+}
+
+std::int32_t zahlUmwandeln(const std::string& zeile) {
+    const auto zahl = zahlLesen(zeile);
+    if (!zahl) throw Fehler("'" + ansiNachUtf8(zeile) + "' ist kein gültiger Integerwert");
+    return *zahl;
+}
+
+std::string vollerPfad(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
+    // Without a current directory (it was removed) the name is shown as given.
+    return (fehler ? datei : absolut).lexically_normal().string();
+}
+
+}  // namespace zolmira
