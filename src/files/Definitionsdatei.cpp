@@ -54,7 +54,7 @@ class Dateideskriptor {
     int nummer_;
 };
 
-// Windows tells a missing folder from a missing file; POSIX says ENOENT for both.
+// The user learns whether the folder or only the file is missing; POSIX says ENOENT for both.
 std::string ursachentext(const std::filesystem::path& vollerName, int fehlernummer) {
     std::error_code ignoriert;
     if (fehlernummer == ENOENT &&
