@@ -1,0 +1,32 @@
+#include "platform/Tastenkuerzel.h"
+
+#include <QAction>
+#include <utility>
+
+namespace zolmira {
+
+QString deutscherTastenname(const QKeySequence& taste) {
+    if (taste.isEmpty()) return {};
+    const QKeyCombination kombination = taste[0];
+    const Qt::KeyboardModifiers umschalter = kombination.keyboardModifiers();
+    QString name;
+    const std::pair<Qt::KeyboardModifier, const char*> namen[] = {
+        {Qt::ControlModifier, "Strg+"}, {Qt::ShiftModifier, "Umsch+"}, {Qt::AltModifier, "Alt+"}};
+    for (const auto& [umschalttaste, vorsilbe] : namen) {
+        if (umschalter.testFlag(umschalttaste)) name += vorsilbe;
+    }
+    return name + QKeySequence(kombination.key()).toString(QKeySequence::PortableText);
+}
+
+void menuepunktBeschriften(QAction& punkt, const QString& beschriftung, const QKeySequence& taste) {
+    // A tab in the text makes the menu show what follows it as the shortcut, instead of
+    // Qt's own untranslated key names.
+    punkt.setText(taste.isEmpty() ? beschriftung
+                                  : beschriftung + '\t' + deutscherTastenname(taste));
+    punkt.setShortcut(taste);
+    punkt.setShortcutContext(Qt::WindowShortcut);
+}
+
+QString beschriftungOhneKuerzel(const QAction& punkt) { return punkt.text().section('\t', 0, 0); }
+
+}  // namespace zolmira

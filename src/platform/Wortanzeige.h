@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QString>
+
+namespace zolmira {
+
+// A read-only view of one long line of text, wrapped at the view's width into rows of equal
+// length in a fixed-width font. It paints only the rows in sight, so a word of millions of
+// characters opens and scrolls as fast as a short one.
+class Textflaeche : public QAbstractScrollArea {
+  public:
+    explicit Textflaeche(const QString& text, QWidget* eltern = nullptr);
+
+    const QString& text() const { return text_; }
+    int spalten() const { return spalten_; }
+    int zeilen() const;
+    int zeilenhoehe() const;
+    int zeichenbreite() const;
+
+  protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+  private:
+    void umbrechen();
+
+    QString text_;
+    int spalten_ = 1;
+};
+
+// The "Speicherinhalt" box: the word in a scrollable text area, one OK button, no icon,
+// centred on the screen.
+class Speicherinhaltbox : public QDialog {
+  public:
+    explicit Speicherinhaltbox(const QString& wort);
+
+    Textflaeche& textflaeche() { return *textflaeche_; }
+
+  protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
+    Textflaeche* textflaeche_;
+};
+
+// Shows the box modally and returns when it is closed.
+void speicherinhaltZeigen(const QString& wort);
+
+}  // namespace zolmira
