@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    zolmira::fensterErzeugen();
+    zolmira::Kurven->show();
+    const int ergebnis = QApplication::exec();
+    zolmira::fensterZerstoeren();
+    return ergebnis;
+}

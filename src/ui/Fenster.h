@@ -1,0 +1,26 @@
+#pragma once
+
+namespace zolmira {
+
+class TKurven;
+class TParameterDLG;
+class TInfoBox;
+class TRegelnBox;
+class TAutor;
+
+// The one reference to each window, through which the windows reach each other. Each window
+// lives from the start-up until the end of the program.
+extern TKurven* Kurven;
+extern TParameterDLG* ParameterDLG;
+extern TInfoBox* InfoBox;
+extern TRegelnBox* RegelnBox;
+extern TAutor* Autor;
+
+// Creates the five windows in this order, each completely before the next: the main window
+// (whose create handler draws the first picture while the others do not exist yet), the
+// parameter dialog, the About window, the instructions window and the author window.
+void fensterErzeugen();
+// Destroys the five windows, the last created first, and clears their references.
+void fensterZerstoeren();
+
+}  // namespace zolmira

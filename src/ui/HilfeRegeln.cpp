@@ -1,0 +1,7 @@
+#include "ui/HilfeRegeln.h"
+
+namespace zolmira {
+
+TRegelnBox::TRegelnBox() { setWindowTitle("Anleitung"); }
+
+}  // namespace zolmira

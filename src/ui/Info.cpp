@@ -1,0 +1,7 @@
+#include "ui/Info.h"
+
+namespace zolmira {
+
+TInfoBox::TInfoBox() { setWindowTitle("Über das Programm"); }
+
+}  // namespace zolmira

@@ -1,0 +1,200 @@
+#include "ui/Kurven.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "platform/Fehlerbox.h"
+#include "platform/Mauszeiger.h"
+#include "platform/Meldung.h"
+#include "platform/Tastenkuerzel.h"
+#include "platform/Zentrieren.h"
+#include "ui/Fenster.h"
+#include "ui/HilfeRegeln.h"
+#include "ui/Info.h"
+#include "ui/Parameter.h"
+
+namespace zolmira {
+
+namespace {
+
+constexpr int StartBreite = 700;
+constexpr int StartHoehe = 580;
+constexpr char16_t Escape = 27;
+
+}  // namespace
+
+TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
+    setObjectName("Kurven");
+    setWindowTitle("Zolmira");
+    setCentralWidget(Bild);
+    menueAnlegen();
+    clientGroesseSetzen(StartBreite, StartHoehe);
+    FormCreate();
+}
+
+int TKurven::clientBreite() const { return Bild->width(); }
+
+int TKurven::clientHoehe() const { return Bild->height(); }
+
+void TKurven::clientGroesseSetzen(int breite, int hoehe) {
+    resize(breite, hoehe + menuBar()->sizeHint().height());
+    // Lays the hidden window out now, so that Bild has the client area's size before the
+    // create handler draws.
+    layout()->activate();
+}
+
+void TKurven::menueAnlegen() {
+    dateimenueAnlegen();
+    Parameter = menuBar()->addAction(QString());
+    Parameter->setObjectName("Parameter");
+    menuepunktBeschriften(*Parameter, "&Parameter");
+    befehlVerbinden(*Parameter, &TKurven::ParameterClick);
+    LG = menuBar()->addMenu("&L-Grammatiken");
+    LG->setObjectName("LG");
+    LG2 = menuBar()->addMenu("L2-&Grammatiken");
+    LG2->setObjectName("LG2");
+    Option = menuBar()->addMenu("&Option");
+    Option->setObjectName("Option");
+    Anzeige = menuepunkt(*Option, "Anzeige", "Speicher anzeigen");
+    Anzeige->setCheckable(true);
+    // A one-item group that may be empty: the mark is a radio bullet that can be cleared.
+    auto* optionsgruppe = new QActionGroup(this);
+    optionsgruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    optionsgruppe->addAction(Anzeige);
+    hilfemenueAnlegen();
+}
+
+void TKurven::dateimenueAnlegen() {
+    Datei = menuBar()->addMenu("&Datei");
+    Datei->setObjectName("Datei");
+    Start = menuepunkt(*Datei, "Start", "&Start", &TKurven::StartClick, Qt::CTRL | Qt::Key_S);
+    N8 = trennlinie(*Datei, "N8");
+    Neu = menuepunkt(*Datei, "Neu", "&Neu", &TKurven::NeuClick);
+    Quit = menuepunkt(*Datei, "Quit", "&Abbruch", &TKurven::QuitClick, Qt::CTRL | Qt::Key_Q);
+    Zwischenablage =
+        menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", nullptr, Qt::CTRL | Qt::Key_C);
+    N5 = trennlinie(*Datei, "N5");
+    Laden = menuepunkt(*Datei, "Laden", "&Laden", nullptr, Qt::CTRL | Qt::Key_L);
+    Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", nullptr, Qt::CTRL | Qt::Key_N);
+    N1 = trennlinie(*Datei, "N1");
+    Ende = menuepunkt(*Datei, "Ende", "&Ende", &TKurven::EndeClick, Qt::ALT | Qt::Key_F4);
+}
+
+void TKurven::hilfemenueAnlegen() {
+    Hilfe = menuBar()->addMenu("&Hilfe");
+    Hilfe->setObjectName("Hilfe");
+    Info = menuepunkt(*Hilfe, "Info", "&Info", &TKurven::InfoClick);
+    N2 = trennlinie(*Hilfe, "N2");
+    Hinweise = menuepunkt(*Hilfe, "Hinweise", "&Hinweise", &TKurven::HinweiseClick);
+}
+
+QAction* TKurven::menuepunkt(QMenu& menue, const char* name, const QString& beschriftung,
+                             void (TKurven::*handler)(), const QKeySequence& taste) {
+    QAction* punkt = menue.addAction(QString());
+    punkt->setObjectName(name);
+    menuepunktBeschriften(*punkt, beschriftung, taste);
+    if (handler != nullptr) befehlVerbinden(*punkt, handler);
+    return punkt;
+}
+
+QAction* TKurven::trennlinie(QMenu& menue, const char* name) {
+    QAction* linie = menue.addSeparator();
+    linie->setObjectName(name);
+    return linie;
+}
+
+void TKurven::befehlVerbinden(QAction& punkt, void (TKurven::*handler)()) {
+    connect(&punkt, &QAction::triggered, this,
+            [this, handler] { befehlAusfuehren([this, handler] { (this->*handler)(); }); });
+}
+
+void TKurven::FormCreate() {
+    befehlAusfuehren([this] {
+        DefZeilen.clear();
+        startwerteSetzen(Definition, clientBreite(), clientHoehe());
+        setWindowTitle("Zolmira (Schneeflockenkurve)");
+        Definition.Blaetter = false;
+        StartClick();
+    });
+}
+
+void TKurven::StartClick() {
+    befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); });
+}
+
+void TKurven::NeuClick() {
+    neuwerteSetzen(Definition, clientBreite(), clientHoehe(), neuFarben_.naechste());
+    setWindowTitle("Zolmira (selbst definiertes Fraktal)");
+    bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
+    Bild->update();
+}
+
+void TKurven::QuitClick() {
+    if (!bestaetigen("Programmabbruch")) return;
+    warnen("Das Zeichnen wird abgebrochen!");
+    Abbruch = true;
+    mauszeigerSetzen(Mauszeiger::Normal);
+    Bild->show();
+}
+
+void TKurven::FormKeyPress(QChar zeichen) {
+    if (zeichen == QChar(Escape)) QuitClick();
+}
+
+void TKurven::EndeClick() { close(); }
+
+void TKurven::FormCloseQuery(bool& darfSchliessen) {
+    darfSchliessen = bestaetigen("Willst du aufhören?");
+    if (darfSchliessen) informieren("Eldrovan verabschiedet sich!");
+}
+
+void TKurven::FormResize() {
+    Bild->neueLeinwand();
+    StartClick();
+}
+
+void TKurven::ParameterClick() { ParameterDLG->exec(); }
+
+void TKurven::InfoClick() { InfoBox->exec(); }
+
+void TKurven::HinweiseClick() { RegelnBox->exec(); }
+
+void TKurven::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->text().isEmpty()) {
+        QMainWindow::keyPressEvent(ereignis);
+        return;
+    }
+    befehlAusfuehren([this, ereignis] { FormKeyPress(ereignis->text().front()); });
+}
+
+void TKurven::closeEvent(QCloseEvent* ereignis) {
+    bool darfSchliessen = true;
+    bool beantwortet = endeBestaetigt_;
+    if (!beantwortet) {
+        befehlAusfuehren([this, &darfSchliessen, &beantwortet] {
+            FormCloseQuery(darfSchliessen);
+            beantwortet = true;
+        });
+    }
+    // A close query that failed keeps the window open.
+    endeBestaetigt_ = beantwortet && darfSchliessen;
+    ereignis->setAccepted(endeBestaetigt_);
+}
+
+void TKurven::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    if (zentriert_) return;
+    zentrieren(*this);
+    zentriert_ = true;
+}
+
+void TKurven::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    befehlAusfuehren([this] { FormResize(); });
+}
+
+}  // namespace zolmira

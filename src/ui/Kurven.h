@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <string>
+
+#include "engine/Kurvendefinition.h"
+#include "files/Definitionsdatei.h"
+#include "ui/Bild.h"
+#include "ui/Kurvenlauf.h"
+
+class QAction;
+class QMenu;
+
+namespace zolmira {
+
+// The selection rectangle; all -1: no selection.
+struct Auswahlrechteck {
+    std::int32_t X1 = -1;
+    std::int32_t Y1 = -1;
+    std::int32_t X2 = -1;
+    std::int32_t Y2 = -1;
+
+    bool operator==(const Auswahlrechteck&) const = default;
+};
+
+// The main window: the picture, the menu and the commands that belong to the window itself.
+// It owns the one curve definition.
+class TKurven : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TKurven();
+
+    // The client area, which Bild always fills.
+    int clientBreite() const;
+    int clientHoehe() const;
+    Ereignisbedienung& ereignisbedienung() { return lauf_.ereignisbedienung(); }
+
+    // Handlers; the Click handlers can be called from any other handler.
+    void FormCreate();
+    // The drawing run of the current definition; reports its own failure.
+    void StartClick();
+    void NeuClick();
+    void QuitClick();
+    void FormKeyPress(QChar zeichen);
+    void EndeClick();
+    void FormCloseQuery(bool& darfSchliessen);
+    void FormResize();
+    void ParameterClick();
+    void InfoClick();
+    void HinweiseClick();
+
+    // Controls.
+    Bildanzeige* Bild;
+    QMenu* Datei;
+    QAction* Start;
+    QAction* N8;
+    QAction* Neu;
+    QAction* Quit;
+    QAction* Zwischenablage;
+    QAction* N5;
+    QAction* Laden;
+    QAction* Speichern;
+    QAction* N1;
+    QAction* Ende;
+    QAction* Parameter;
+    QMenu* LG;
+    QMenu* LG2;
+    QMenu* Option;
+    // "Speicher anzeigen": a checkable item, so clicking it inverts its mark.
+    QAction* Anzeige;
+    QMenu* Hilfe;
+    QAction* Info;
+    QAction* N2;
+    QAction* Hinweise;
+
+    // Fields.
+    Auswahlrechteck Auswahl;
+    std::string Startverzeichnis;
+    Zeilen DefZeilen;
+    Kurvendefinition Definition;
+    bool Abbruch = false;
+
+  protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    // Centres the window on the screen when it is first shown.
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
+    void menueAnlegen();
+    void dateimenueAnlegen();
+    void hilfemenueAnlegen();
+    QAction* menuepunkt(QMenu& menue, const char* name, const QString& beschriftung,
+                        void (TKurven::*handler)() = nullptr, const QKeySequence& taste = {});
+    QAction* trennlinie(QMenu& menue, const char* name);
+    void befehlVerbinden(QAction& punkt, void (TKurven::*handler)());
+    void clientGroesseSetzen(int breite, int hoehe);
+
+    Kurvenlauf lauf_;
+    NeuFarbgenerator neuFarben_;
+    // Set once the user has agreed to end: closing again (as Qt does on quitting) asks nothing.
+    bool endeBestaetigt_ = false;
+    bool zentriert_ = false;
+};
+
+}  // namespace zolmira

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Zeichenlauf.h"
+#include "platform/Ereignisbedienung.h"
+#include "ui/Bild.h"
+
+namespace zolmira {
+
+class TKurven;
+
+// What a drawing run of the main window touches: the window's picture, flags, selection and
+// menu mark, the cursor, the event serving and the word display.
+class Kurvenlauf final : public Laufumgebung {
+  public:
+    explicit Kurvenlauf(TKurven& fenster);
+
+    Zeichenflaeche& flaeche() override { return weiterleitung_; }
+    void auswahlZuruecksetzen() override;
+    void abbruchLoeschen() override;
+    void beschaeftigtAnzeigen() override;
+    void leerlaufHerstellen() override;
+    bool wortAnzeigen() override;
+    void wortZeigen(const std::string& wort) override;
+    void ereignisseBedienen() override;
+    bool abbruch() override;
+
+    Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
+
+  private:
+    TKurven& fenster_;
+    Bildweiterleitung weiterleitung_;
+    Ereignisbedienung ereignisse_;
+};
+
+}  // namespace zolmira

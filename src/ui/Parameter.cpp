@@ -1,0 +1,7 @@
+#include "ui/Parameter.h"
+
+namespace zolmira {
+
+TParameterDLG::TParameterDLG() { setWindowTitle("Parameter"); }
+
+}  // namespace zolmira
