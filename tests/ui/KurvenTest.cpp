@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "Testhilfen.h"
+#include "platform/Mauszeiger.h"
+#include "platform/Tastenkuerzel.h"
+#include "ui/About.h"
+#include "ui/Fenster.h"
+#include "ui/HilfeRegeln.h"
+#include "ui/Info.h"
+#include "ui/Kurven.h"
+#include "ui/Parameter.h"
+
+namespace zolmira {
+namespace {
+
+using test::FensterTest;
+using test::gleicheBilder;
+
+Kurvendefinition startdefinition(int breite, int hoehe) {
+    Kurvendefinition def;
+    startwerteSetzen(def, breite, hoehe);
+    return def;
+}
+
+TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErscheint) {
+    ASSERT_NE(Kurven, nullptr);
+    EXPECT_FALSE(Kurven->isVisible());
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (Schneeflockenkurve)");
+    EXPECT_EQ(Kurven->clientBreite(), 700);
+    EXPECT_EQ(Kurven->clientHoehe(), 580);
+    EXPECT_EQ(Kurven->Definition, startdefinition(700, 580));
+    EXPECT_EQ(Kurven->Definition.XStart, 175);
+    EXPECT_EQ(Kurven->Definition.YStart, 386);
+    EXPECT_FALSE(Kurven->Definition.Blaetter);
+    EXPECT_FALSE(Kurven->Anzeige->isChecked());
+    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+    EXPECT_TRUE(
+        gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 700, 580)));
+    EXPECT_GT(test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe), 0);
+    EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
+    EXPECT_FALSE(Kurven->Bild->isHidden());
+    EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+TEST_F(FensterTest, DieAnderenFensterTragenIhreTitel) {
+    ASSERT_NE(ParameterDLG, nullptr);
+    ASSERT_NE(InfoBox, nullptr);
+    ASSERT_NE(RegelnBox, nullptr);
+    ASSERT_NE(Autor, nullptr);
+    EXPECT_EQ(ParameterDLG->windowTitle(), "Parameter");
+    EXPECT_EQ(InfoBox->windowTitle(), "Über das Programm");
+    EXPECT_EQ(RegelnBox->windowTitle(), "Anleitung");
+    EXPECT_EQ(Autor->windowTitle(), "Der Autor");
+}
+
+TEST_F(FensterTest, DasFensterStehtInDerMitteDesBildschirms) {
+    Kurven->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Kurven));
+    const QPoint mitte = Kurven->screen()->geometry().center();
+    EXPECT_LE((Kurven->frameGeometry().center() - mitte).manhattanLength(), 1);
+    EXPECT_TRUE(Kurven->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Kurven->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
+    const QStringList menues = {"&Datei",          "&Parameter", "&L-Grammatiken",
+                                "L2-&Grammatiken", "&Option",    "&Hilfe"};
+    QStringList leiste;
+    for (QAction* eintrag : Kurven->menuBar()->actions()) leiste << eintrag->text();
+    EXPECT_EQ(leiste, menues);
+
+    const struct {
+        const char* name;
+        const char* beschriftung;
+        const char* kuerzel;
+    } datei[] = {
+        {"Start", "&Start", "Strg+S"},
+        {"N8", "", ""},
+        {"Neu", "&Neu", ""},
+        {"Quit", "&Abbruch", "Strg+Q"},
+        {"Zwischenablage", "&Zwischenablage", "Strg+C"},
+        {"N5", "", ""},
+        {"Laden", "&Laden", "Strg+L"},
+        {"Speichern", "Speicher&n", "Strg+N"},
+        {"N1", "", ""},
+        {"Ende", "&Ende", "Alt+F4"},
+    };
+    const QList<QAction*> punkte = Kurven->Datei->actions();
+    ASSERT_EQ(punkte.size(), static_cast<qsizetype>(std::size(datei)));
+    for (std::size_t i = 0; i < std::size(datei); ++i) {
+        const QAction& eintrag = *punkte[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(datei[i].name);
+        EXPECT_EQ(eintrag.objectName(), datei[i].name);
+        EXPECT_EQ(eintrag.isSeparator(), QString(datei[i].beschriftung).isEmpty());
+        EXPECT_EQ(beschriftungOhneKuerzel(eintrag), datei[i].beschriftung);
+        EXPECT_EQ(eintrag.text().section('\t', 1), datei[i].kuerzel);
+        EXPECT_EQ(deutscherTastenname(eintrag.shortcut()), datei[i].kuerzel);
+    }
+
+    EXPECT_TRUE(Kurven->LG->actions().isEmpty());
+    EXPECT_TRUE(Kurven->LG2->actions().isEmpty());
+    ASSERT_EQ(Kurven->Option->actions().size(), 1);
+    EXPECT_EQ(Kurven->Option->actions().front(), Kurven->Anzeige);
+    EXPECT_EQ(Kurven->Anzeige->text(), "Speicher anzeigen");
+    EXPECT_TRUE(Kurven->Anzeige->isCheckable());
+    QStringList hilfe;
+    for (QAction* eintrag : Kurven->Hilfe->actions()) hilfe << eintrag->objectName();
+    EXPECT_EQ(hilfe, (QStringList{"Info", "N2", "Hinweise"}));
+    EXPECT_EQ(Kurven->Info->text(), "&Info");
+    EXPECT_EQ(Kurven->Hinweise->text(), "&Hinweise");
+
+    for (QAction* eintrag : Kurven->findChildren<QAction*>()) {
+        EXPECT_TRUE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
+    }
+}
+
+TEST_F(FensterTest, SpeicherAnzeigenKehrtSeineMarkeUm) {
+    Kurven->Anzeige->trigger();
+    EXPECT_TRUE(Kurven->Anzeige->isChecked());
+    Kurven->Anzeige->trigger();
+    EXPECT_FALSE(Kurven->Anzeige->isChecked());
+}
+
+TEST_F(FensterTest, NeuSetztDieWerteZurMitteUndLeertDasBild) {
+    clientGroesseSetzen(701, 581);
+    const Farbe hintergrund = Kurven->Definition.Hintergrundfarbe;
+    Kurven->Auswahl = {1, 2, 3, 4};
+    Kurven->Neu->trigger();
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (selbst definiertes Fraktal)");
+    EXPECT_EQ(Kurven->Definition.XStart, 350);
+    EXPECT_EQ(Kurven->Definition.YStart, 290);
+    EXPECT_TRUE(Kurven->Definition.Axiom.empty());
+    EXPECT_TRUE(Kurven->Definition.GeneratorF.empty());
+    EXPECT_EQ(Kurven->Definition.Hintergrundfarbe, hintergrund);
+    // Cleared, and no run: the selection is still there.
+    const Leinwand& bild = Kurven->Bild->leinwand();
+    EXPECT_EQ(test::pixelDerFarbe(bild, hintergrund), 701 * 581);
+    EXPECT_EQ(Kurven->Auswahl, (Auswahlrechteck{1, 2, 3, 4}));
+    EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
+    clientGroesseSetzen(640, 480);
+    Kurven->Auswahl = {1, 2, 3, 4};
+    clientGroesseSetzen(500, 400);
+    const Leinwand& bild = Kurven->Bild->leinwand();
+    EXPECT_EQ(bild.breite(), 500);
+    EXPECT_EQ(bild.hoehe(), 400);
+    // The start point stays; the curve is drawn afresh into the new picture.
+    EXPECT_EQ(Kurven->Definition, startdefinition(700, 580));
+    EXPECT_TRUE(gleicheBilder(bild, test::referenzbild(Kurven->Definition, 500, 400)));
+    EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+}
+
+TEST_F(FensterTest, DieSchliessabfrage) {
+    const struct {
+        const char* name;
+        std::function<void()> schliessen;
+    } wege[] = {
+        {"Schließfeld", [] { Kurven->close(); }},
+        {"Ende", [] { Kurven->Ende->trigger(); }},
+        {"Alt+F4", [] { QTest::keyClick(Kurven, Qt::Key_F4, Qt::AltModifier); }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        test::aktivieren(*Kurven);
+        boxen.meldungen.clear();
+        boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+        weg.schliessen();
+        EXPECT_TRUE(Kurven->isVisible());
+        EXPECT_EQ(boxen.texte(), QStringList{"Willst du aufhören?"});
+        EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
+        EXPECT_EQ(boxen.meldungen.front().knoepfe, (std::vector{Knopf::Ja, Knopf::Nein}));
+    }
+    boxen.meldungen.clear();
+    boxen.antwort = nullptr;
+    Kurven->close();
+    EXPECT_FALSE(Kurven->isVisible());
+    EXPECT_EQ(boxen.texte(), (QStringList{"Willst du aufhören?", "Eldrovan verabschiedet sich!"}));
+    EXPECT_EQ(boxen.meldungen.back().titel, "Informationen");
+    EXPECT_EQ(boxen.meldungen.back().knoepfe, std::vector{Knopf::OK});
+}
+
+TEST_F(FensterTest, DieMenuepunkteZeigenDieAnderenFensterModal) {
+    const struct {
+        QAction* punkt;
+        QWidget* fenster;
+    } faelle[] = {
+        {Kurven->Parameter, ParameterDLG},
+        {Kurven->Info, InfoBox},
+        {Kurven->Hinweise, RegelnBox},
+    };
+    test::aktivieren(*Kurven);
+    for (const auto& fall : faelle) {
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, [&modal] {
+            modal = QApplication::activeModalWidget();
+            if (modal != nullptr) modal->close();
+        });
+        fall.punkt->trigger();
+        EXPECT_EQ(modal, fall.fenster) << fall.fenster->windowTitle().toStdString();
+        EXPECT_FALSE(fall.fenster->isVisible());
+    }
+}
+
+TEST_F(FensterTest, TastenWirkenNurImAktivenHauptfenster) {
+    test::aktivieren(*Kurven);
+    Kurven->Anzeige->setChecked(true);
+    QTest::keyClick(Kurven, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxen.woerter.size(), 1U);
+
+    // While the parameter dialog is modal, Strg+S and Strg+Q do not reach the main window.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        test::aktivieren(*dialog);
+        QTest::keyClick(dialog, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
+        dialog->close();
+    });
+    Kurven->Parameter->trigger();
+    EXPECT_EQ(boxen.woerter.size(), 1U);
+    EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+TEST_F(FensterTest, AndereZeichenAlsEscTunNichts) {
+    test::aktivieren(*Kurven);
+    QTest::keyClicks(Kurven, "a1 ");
+    QTest::keyClick(Kurven, Qt::Key_Return);
+    EXPECT_TRUE(boxen.meldungen.empty());
+    EXPECT_FALSE(Kurven->Abbruch);
+}
+
+}  // namespace
+}  // namespace zolmira

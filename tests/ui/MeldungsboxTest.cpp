@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/Meldung.h"
+#include "platform/Wortanzeige.h"
+
+namespace zolmira {
+namespace {
+
+QPushButton* knopfMitText(QWidget& box, const QString& text) {
+    for (QPushButton* knopf : box.findChildren<QPushButton*>()) {
+        if (knopf->text() == text) return knopf;
+    }
+    return nullptr;
+}
+
+QStringList knopftexte(QMessageBox& box) {
+    QStringList texte;
+    for (QAbstractButton* knopf : box.buttons()) texte << knopf->text();
+    texte.sort();
+    return texte;
+}
+
+// Runs the check on the modal box as soon as it is open; a check that fails before it has
+// answered the box closes it, so that the test goes on.
+void beiModalerBox(std::function<void(QWidget&)> pruefung) {
+    QTimer::singleShot(0, [pruefung = std::move(pruefung)] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        pruefung(*box);
+        if (box && box->isVisible()) box->close();
+    });
+}
+
+void zentriert(QWidget& box) {
+    const QPoint mitte = box.screen()->geometry().center();
+    EXPECT_LE((box.frameGeometry().center() - mitte).manhattanLength(), 1)
+        << box.windowTitle().toStdString();
+}
+
+TEST(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
+    const auto klick = [](const char* text) {
+        return [text](QMessageBox& box) {
+            QTest::mouseClick(knopfMitText(box, text), Qt::LeftButton);
+        };
+    };
+    const auto taste = [](Qt::Key key) {
+        return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+    };
+    const struct {
+        const char* name;
+        Meldung meldung;
+        QMessageBox::Icon symbol;
+        const char* standard;
+        std::function<void(QMessageBox&)> antworten;
+        Knopf antwort;
+    } faelle[] = {
+        {"Nein geklickt",
+         meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
+         QMessageBox::Question, "&Ja", klick("&Nein"), Knopf::Nein},
+        {"Ja geklickt",
+         meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
+         QMessageBox::Question, "&Ja", klick("&Ja"), Knopf::Ja},
+        {"Esc heißt Nein",
+         meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
+         QMessageBox::Question, "&Ja", taste(Qt::Key_Escape), Knopf::Nein},
+        {"Enter heißt Ja",
+         meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
+         QMessageBox::Question, "&Ja", taste(Qt::Key_Return), Knopf::Ja},
+        {"Esc heißt OK",
+         meldung(Meldungsart::Warnung, "Das Zeichnen wird abgebrochen!", {Knopf::OK}),
+         QMessageBox::Warning, "OK", taste(Qt::Key_Escape), Knopf::OK},
+        {"Fehler",
+         meldung(Meldungsart::Fehler, "Du siehst doch NICHTS, du Blindfisch!",
+                 {Knopf::Wiederholen}),
+         QMessageBox::Critical, "&Wiederholen",
+         [](QMessageBox& box) {
+             QTest::keyClick(&box, Qt::Key_Escape);  // no answer for Esc: the box stays open
+             ASSERT_TRUE(box.isVisible());
+             QTest::mouseClick(knopfMitText(box, "&Wiederholen"), Qt::LeftButton);
+         },
+         Knopf::Wiederholen},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        beiModalerBox([&fall](QWidget& fenster) {
+            auto* box = qobject_cast<QMessageBox*>(&fenster);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), fall.meldung.titel);
+            EXPECT_EQ(box->text(), fall.meldung.text);
+            EXPECT_EQ(box->icon(), fall.symbol);
+            QStringList erwartet;
+            for (Knopf knopf : fall.meldung.knoepfe) erwartet << knopftext(knopf);
+            erwartet.sort();
+            EXPECT_EQ(knopftexte(*box), erwartet);
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), fall.standard);
+            zentriert(*box);
+            fall.antworten(*box);
+        });
+        EXPECT_EQ(echteMeldungsanzeige().zeigen(fall.meldung), fall.antwort);
+    }
+}
+
+TEST(Speicherinhaltbox, ZeigtDasWortUmgebrochenMitEinemOKKnopf) {
+    const QString wort = QString("F+F--F+F").repeated(56);
+    Speicherinhaltbox box(wort);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(box.windowTitle(), "Speicherinhalt");
+    const QList<QPushButton*> knoepfe = box.findChildren<QPushButton*>();
+    ASSERT_EQ(knoepfe.size(), 1);
+    EXPECT_EQ(knoepfe.front()->text(), "OK");
+    EXPECT_TRUE(knoepfe.front()->isDefault());
+    zentriert(box);
+
+    Textflaeche& text = box.textflaeche();
+    EXPECT_EQ(text.text(), wort);
+    EXPECT_GE(text.spalten(), 40);
+    EXPECT_EQ(text.zeilen(), (448 + text.spalten() - 1) / text.spalten());
+    // The whole of a short word is in sight.
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(text.viewport()->height(), text.zeilen() * text.zeilenhoehe());
+
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(Speicherinhaltbox, EinWortVonMillionenZeichenBleibtBedienbar) {
+    const QString wort(7340032, QChar('F'));
+    Speicherinhaltbox box(wort);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // The box fits on the screen and scrolls through all rows.
+    EXPECT_TRUE(box.screen()->geometry().contains(box.geometry()));
+    Textflaeche& text = box.textflaeche();
+    const int sichtbar = text.viewport()->height() / text.zeilenhoehe();
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), text.zeilen() - sichtbar);
+    EXPECT_GE(static_cast<qsizetype>(text.zeilen()) * text.spalten(), wort.size());
+    text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum());
+    EXPECT_FALSE(text.grab().isNull());
+}
+
+TEST(Speicherinhaltbox, WartetBisOKGedruecktIst) {
+    bool geoeffnet = false;
+    beiModalerBox([&geoeffnet](QWidget& box) {
+        geoeffnet = box.windowTitle() == "Speicherinhalt";
+        QTest::mouseClick(knopfMitText(box, "OK"), Qt::LeftButton);
+    });
+    echteMeldungsanzeige().wortZeigen("");
+    EXPECT_TRUE(geoeffnet);
+}
+
+}  // namespace
+}  // namespace zolmira

@@ -1,0 +1,99 @@
+#include "Testhilfen.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstring>
+
+#include "engine/Zeichenlauf.h"
+#include "platform/Mauszeiger.h"
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+
+namespace zolmira::test {
+
+Knopf Meldungsattrappe::zeigen(const Meldung& meldung) {
+    meldungen.push_back(meldung);
+    return antwort ? antwort(meldung) : standardknopf(meldung.knoepfe);
+}
+
+void Meldungsattrappe::wortZeigen(const QString& wort) {
+    woerter.push_back(wort);
+    if (beimWort) beimWort(wort);
+}
+
+QStringList Meldungsattrappe::texte() const {
+    QStringList texte;
+    for (const Meldung& meldung : meldungen) texte << meldung.text;
+    return texte;
+}
+
+namespace {
+
+class Leinwandlauf : public Laufumgebung {
+  public:
+    explicit Leinwandlauf(Leinwand& leinwand) : leinwand_(leinwand) {}
+    Zeichenflaeche& flaeche() override { return leinwand_; }
+
+  private:
+    Leinwand& leinwand_;
+};
+
+}  // namespace
+
+Leinwand referenzbild(const Kurvendefinition& def, int breite, int hoehe) {
+    Leinwand bild(breite, hoehe);
+    Leinwandlauf lauf(bild);
+    zeichenlauf(def, lauf);
+    return bild;
+}
+
+bool gleicheBilder(const Leinwand& a, const Leinwand& b) {
+    return a.breite() == b.breite() && a.hoehe() == b.hoehe() &&
+           std::memcmp(a.daten(), b.daten(),
+                       static_cast<std::size_t>(a.zeilenlaenge()) *
+                           static_cast<std::size_t>(a.hoehe())) == 0;
+}
+
+int pixelDerFarbe(const Leinwand& bild, Farbe farbe) {
+    int anzahl = 0;
+    for (int y = 0; y < bild.hoehe(); ++y) {
+        for (int x = 0; x < bild.breite(); ++x) anzahl += bild.pixel(x, y) == farbe ? 1 : 0;
+    }
+    return anzahl;
+}
+
+void aktivieren(QWidget& fenster) {
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&fenster] { return fenster.isActiveWindow(); }));
+}
+
+void beimNaechstenBedienen(std::function<void()> aktion) {
+    QTimer::singleShot(0, qApp, std::move(aktion));
+}
+
+void FensterTest::SetUp() {
+    fensterErzeugen();
+    Kurven->ereignisbedienung().abstandSetzen(std::chrono::milliseconds{0});
+}
+
+void FensterTest::TearDown() {
+    fensterZerstoeren();
+    mauszeigerSetzen(Mauszeiger::Normal);
+    // Events for the destroyed windows must not reach the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+void FensterTest::clientGroesseSetzen(int breite, int hoehe) {
+    Kurven->show();
+    Kurven->resize(breite, hoehe + Kurven->menuBar()->height());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [=] { return Kurven->clientBreite() == breite && Kurven->clientHoehe() == hoehe; }));
+}
+
+}  // namespace zolmira::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "engine/Kurvendefinition.h"
+#include "platform/Leinwand.h"
+#include "platform/Meldung.h"
+
+class QWidget;
+
+namespace zolmira::test {
+
+// Takes the place of the message boxes: records every box, answers it and keeps the words
+// of the "Speicherinhalt" box.
+class Meldungsattrappe : public Meldungsanzeige {
+  public:
+    Knopf zeigen(const Meldung& meldung) override;
+    void wortZeigen(const QString& wort) override;
+
+    QStringList texte() const;
+
+    std::vector<Meldung> meldungen;
+    std::vector<QString> woerter;
+    // How a box is answered; without it, by its default button.
+    std::function<Knopf(const Meldung&)> antwort;
+    // Runs while the word box is open.
+    std::function<void(const QString&)> beimWort;
+};
+
+// The picture a complete drawing run makes of the definition on a fresh canvas.
+Leinwand referenzbild(const Kurvendefinition& def, int breite, int hoehe);
+bool gleicheBilder(const Leinwand& a, const Leinwand& b);
+int pixelDerFarbe(const Leinwand& bild, Farbe farbe);
+
+// Shows the window and waits until it is the active one, so that keys reach it.
+void aktivieren(QWidget& fenster);
+
+// Runs the action once, at the first serving of events from now on.
+void beimNaechstenBedienen(std::function<void()> aktion);
+
+// The five windows of the program with the boxes answered by an attrappe; serving events
+// at every offered point, so that short runs serve too. No window is left at the end.
+class FensterTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets the main window's client area (the window is shown first).
+    void clientGroesseSetzen(int breite, int hoehe);
+
+    Meldungsattrappe boxen;
+
+  private:
+    MeldungsanzeigeErsetzen ersetzen_{boxen};
+};
+
+}  // namespace zolmira::test

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "Testhilfen.h"
+#include "engine/Speicherbudget.h"
+#include "platform/Fehlerbox.h"
+#include "platform/Mauszeiger.h"
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+
+namespace zolmira {
+namespace {
+
+using test::beimNaechstenBedienen;
+using test::FensterTest;
+using test::gleicheBilder;
+
+// The state of the window between runs.
+void imLeerlauf() {
+    EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
+    EXPECT_FALSE(Kurven->Bild->isHidden());
+    EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+}
+
+struct Laufzustand {
+    bool bildVerborgen = false;
+    Mauszeiger zeiger = Mauszeiger::Normal;
+    int gezeichnet = 0;
+};
+
+Laufzustand laufzustand() {
+    return {Kurven->Bild->isHidden(), mauszeiger(),
+            test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe)};
+}
+
+class Zeichenlauf : public FensterTest {
+  protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        vollesBild = test::referenzbild(Kurven->Definition, 700, 580);
+        test::aktivieren(*Kurven);
+    }
+
+    Leinwand vollesBild{0, 0};
+};
+
+TEST_F(Zeichenlauf, SpeicherAnzeigenZeigtDasWortBevorGezeichnetWird) {
+    Kurven->Anzeige->trigger();
+    Laufzustand waehrendDerAnzeige;
+    boxen.beimWort = [&](const QString&) { waehrendDerAnzeige = laufzustand(); };
+    Kurven->Start->trigger();
+    ASSERT_EQ(boxen.woerter.size(), 1U);
+    EXPECT_EQ(boxen.woerter.front().size(), 448);
+    EXPECT_TRUE(boxen.woerter.front().startsWith("F+F--F+F+F+F--F+F"));
+    EXPECT_TRUE(waehrendDerAnzeige.bildVerborgen);
+    EXPECT_EQ(waehrendDerAnzeige.zeiger, Mauszeiger::Sanduhr);
+    EXPECT_EQ(waehrendDerAnzeige.gezeichnet, 0);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+    imLeerlauf();
+
+    Kurven->Anzeige->trigger();
+    Kurven->Start->trigger();
+    EXPECT_EQ(boxen.woerter.size(), 1U);
+}
+
+TEST_F(Zeichenlauf, EinBestaetigterAbbruchHaeltDenLaufAn) {
+    const struct {
+        const char* name;
+        std::function<void()> abbrechen;
+    } befehle[] = {
+        {"Menü", [] { Kurven->Quit->trigger(); }},
+        {"Strg+Q", [] { QTest::keyClick(Kurven, Qt::Key_Q, Qt::ControlModifier); }},
+        {"Esc", [] { QTest::keyClick(Kurven, Qt::Key_Escape); }},
+    };
+    for (const auto& befehl : befehle) {
+        SCOPED_TRACE(befehl.name);
+        boxen.meldungen.clear();
+        Laufzustand beimAbbruch;
+        beimNaechstenBedienen([&] {
+            beimAbbruch = laufzustand();
+            befehl.abbrechen();
+        });
+        Kurven->StartClick();
+        EXPECT_TRUE(beimAbbruch.bildVerborgen);
+        EXPECT_EQ(boxen.texte(),
+                  (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+        EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
+        EXPECT_EQ(boxen.meldungen.back().titel, "Warnung");
+        EXPECT_TRUE(Kurven->Abbruch);
+        // Stopped after the step it was at; what was drawn stays.
+        const int gezeichnet =
+            test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe);
+        EXPECT_GE(gezeichnet, beimAbbruch.gezeichnet);
+        EXPECT_GT(gezeichnet, 0);
+        EXPECT_LT(gezeichnet, test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
+        imLeerlauf();
+    }
+}
+
+TEST_F(Zeichenlauf, NeinZumAbbruchLaesstDenLaufWeitergehen) {
+    boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+    beimNaechstenBedienen([] { Kurven->QuitClick(); });
+    Kurven->StartClick();
+    EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
+    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+    imLeerlauf();
+}
+
+TEST_F(Zeichenlauf, EinAbbruchImLeerlaufStoertDenNaechstenLaufNicht) {
+    QTest::keyClick(Kurven, Qt::Key_Escape);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_TRUE(Kurven->Abbruch);
+    Kurven->Bild->neueLeinwand();
+    Kurven->StartClick();
+    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+}
+
+TEST_F(Zeichenlauf, EinStartWaehrendDesLaufsZeichnetErstInnenDannAussenZuEnde) {
+    Laufzustand vorher;
+    Laufzustand nachher;
+    Leinwand innenGezeichnet(0, 0);
+    beimNaechstenBedienen([&] {
+        vorher = laufzustand();
+        QTest::keyClick(Kurven, Qt::Key_S, Qt::ControlModifier);
+        nachher = laufzustand();
+        innenGezeichnet = Kurven->Bild->leinwand();
+    });
+    Kurven->StartClick();
+    EXPECT_TRUE(vorher.bildVerborgen);
+    EXPECT_LT(vorher.gezeichnet, test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
+    // The inner run drew the whole curve and left the window idle for the outer run.
+    EXPECT_TRUE(gleicheBilder(innenGezeichnet, vollesBild));
+    EXPECT_FALSE(nachher.bildVerborgen);
+    EXPECT_EQ(nachher.zeiger, Mauszeiger::Normal);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+    imLeerlauf();
+    EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+TEST_F(Zeichenlauf, EinAbbruchImInnerenLaufHaeltAuchDenAeusseren) {
+    beimNaechstenBedienen([] {
+        beimNaechstenBedienen([] { Kurven->QuitClick(); });
+        Kurven->StartClick();
+    });
+    Kurven->StartClick();
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_LT(test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe),
+              test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
+    imLeerlauf();
+}
+
+TEST_F(Zeichenlauf, EineGroessenaenderungWaehrendDesLaufsErsetztDasBild) {
+    int innereLaeufe = 0;
+    beimNaechstenBedienen([&] {
+        boxen.beimWort = [&](const QString&) { ++innereLaeufe; };
+        Kurven->Anzeige->setChecked(true);
+        Kurven->resize(500, 400 + Kurven->menuBar()->height());
+        Kurven->Anzeige->setChecked(false);
+    });
+    Kurven->StartClick();
+    EXPECT_EQ(innereLaeufe, 1);
+    EXPECT_EQ(Kurven->clientBreite(), 500);
+    EXPECT_EQ(Kurven->clientHoehe(), 400);
+    // The outer run drew the rest of its word onto the new picture, over the inner run's.
+    EXPECT_TRUE(
+        gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 500, 400)));
+    imLeerlauf();
+}
+
+TEST_F(Zeichenlauf, EinFehlgeschlagenerLaufMeldetSichUndHinterlaesstLeerlauf) {
+    Kurven->Definition.Axiom = "F/3";
+    Kurven->Definition.Tiefe = 0;
+    const Kurvendefinition vorher = Kurven->Definition;
+    Kurven->Start->trigger();
+    ASSERT_EQ(boxen.meldungen.size(), 1U);
+    const Meldung& box = boxen.meldungen.front();
+    EXPECT_EQ(box.text, "Fehler bei Bereichsprüfung.");
+    EXPECT_EQ(box.titel, anwendungstitel());
+    EXPECT_EQ(box.symbol, Symbol::Stopp);
+    EXPECT_EQ(box.knoepfe, std::vector{Knopf::OK});
+    EXPECT_EQ(Kurven->Definition, vorher);
+    // The F before the failing character is drawn.
+    EXPECT_GT(test::pixelDerFarbe(Kurven->Bild->leinwand(), vorher.Zeichenfarbe), 0);
+    imLeerlauf();
+}
+
+TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
+    const SpeicherbudgetSetzen knapp(4096);
+    Kurven->Definition.Tiefe = 6;
+    Kurven->StartClick();
+    EXPECT_EQ(boxen.texte(), QStringList{"Zu wenig Arbeitsspeicher."});
+    imLeerlauf();
+}
+
+TEST_F(Zeichenlauf, EinBestaetigtesEndeWaehrendDesLaufsWirktErstNachDemLauf) {
+    bool laufFertig = false;
+    QTimer::singleShot(0, [&] {
+        beimNaechstenBedienen([] { Kurven->close(); });
+        Kurven->StartClick();
+        laufFertig = gleicheBilder(Kurven->Bild->leinwand(), vollesBild);
+    });
+    bool notausgang = false;
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&notausgang] {
+        notausgang = true;
+        QCoreApplication::quit();
+    });
+    notbremse.start(30000);
+    QApplication::exec();
+    EXPECT_FALSE(notausgang);
+    EXPECT_TRUE(laufFertig);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Willst du aufhören?", "Eldrovan verabschiedet sich!"}));
+    EXPECT_FALSE(Kurven->isVisible());
+    imLeerlauf();
+}
+
+}  // namespace
+}  // namespace zolmira
