@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Kurvendefinition.h"
+
+namespace zolmira {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Startwerte, SchneeflockeImEntwurfsformat) {
+    Kurvendefinition def;
+    def.Blaetter = true;
+    def.GeneratorX = "X"s;
+    startwerteSetzen(def, 700, 580);
+
+    Kurvendefinition erwartet;
+    erwartet.Hintergrundfarbe = 0xFFFFFF;
+    erwartet.Zeichenfarbe = 0x008000;
+    erwartet.XStart = 175;
+    erwartet.YStart = 386;
+    erwartet.Tiefe = 3;
+    erwartet.Laenge = 10;
+    erwartet.Richtung = 0;
+    erwartet.Winkelzuwachs = 60;
+    erwartet.Axiom = "F--F--F";
+    erwartet.GeneratorF = "F+F--F+F";
+    erwartet.Blaetter = false;
+    EXPECT_EQ(def, erwartet);
+}
+
+// The height is doubled before the division: 581 * 2 div 3 = 387, not 581 div 3 * 2 = 386.
+TEST(Startwerte, HoeheErstVerdoppeltDannGeteilt) {
+    Kurvendefinition def;
+    startwerteSetzen(def, 703, 581);
+    EXPECT_EQ(def.XStart, 175);
+    EXPECT_EQ(def.YStart, 387);
+}
+
+TEST(Neuwerte, SetzenAllesAusserHintergrundUndBlaettern) {
+    Kurvendefinition def;
+    startwerteSetzen(def, 700, 580);
+    def.Hintergrundfarbe = 0x123456;
+    def.Blaetter = true;
+    def.GeneratorG = "G"s;
+    def.GeneratorE = "E"s;
+    def.GeneratorX = "X"s;
+    def.GeneratorY = "Y"s;
+    def.GeneratorW = "W"s;
+    def.GeneratorZ = "Z"s;
+    neuwerteSetzen(def, 701, 581, 7);
+
+    Kurvendefinition erwartet;
+    erwartet.Hintergrundfarbe = 0x123456;
+    erwartet.Zeichenfarbe = 7;
+    erwartet.XStart = 350;
+    erwartet.YStart = 290;
+    erwartet.Tiefe = 0;
+    erwartet.Laenge = 10;
+    erwartet.Richtung = 0;
+    erwartet.Winkelzuwachs = 0;
+    erwartet.Blaetter = true;
+    EXPECT_EQ(def, erwartet);
+}
+
+std::vector<Farbe> farbfolge(int anzahl) {
+    NeuFarbgenerator generator;
+    std::vector<Farbe> folge;
+    for (int i = 0; i < anzahl; ++i) folge.push_back(generator.naechste());
+    return folge;
+}
+
+TEST(NeuFarbgenerator, JederStartGibtDieselbeFolge) { EXPECT_EQ(farbfolge(50), farbfolge(50)); }
+
+TEST(NeuFarbgenerator, WerteVonNullBisFuenfzehnEtwaGleichVerteilt) {
+    const std::vector<Farbe> folge = farbfolge(16000);
+    std::vector<int> haeufigkeit(16, 0);
+    for (Farbe farbe : folge) {
+        ASSERT_LE(farbe, 15u);
+        ++haeufigkeit[farbe];
+    }
+    for (int anzahl : haeufigkeit) {
+        EXPECT_GT(anzahl, 850);
+        EXPECT_LT(anzahl, 1150);
+    }
+}
+
+TEST(NeuFarbgenerator, FolgeIstNichtKonstant) {
+    const std::vector<Farbe> folge = farbfolge(8);
+    EXPECT_GT(std::set<Farbe>(folge.begin(), folge.end()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zolmira

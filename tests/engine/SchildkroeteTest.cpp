@@ -1,0 +1,509 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Aufzeichnung.h"
+#include "engine/Fehler.h"
+#include "engine/Schildkroete.h"
+#include "engine/Speicherbudget.h"
+
+namespace zolmira {
+namespace {
+
+using test::Protokoll;
+
+const std::string kBereich = "Fehler bei Bereichsprüfung";
+const std::string kUngueltig = "Ungültige Gleitkommaoperation";
+const std::string kDivision = "Gleitkommadivision durch Null";
+const std::string kUeberlauf = "Gleitkommaüberlauf";
+const std::string kSpeicher = "Zu wenig Arbeitsspeicher";
+
+std::string mal(const std::string& stueck, int anzahl) {
+    std::string wort;
+    for (int i = 0; i < anzahl; ++i) wort += stueck;
+    return wort;
+}
+
+// A walk from (100, 100) heading right, step 10, turns of 90 degrees, flip height 580: the
+// start point is pixel (100, 480).
+class Schildkroetenlauf : public ::testing::Test {
+  protected:
+    Schildkroetenlauf() {
+        def.XStart = 100;
+        def.YStart = 100;
+        def.Laenge = 10;
+        def.Richtung = 0;
+        def.Winkelzuwachs = 90;
+    }
+
+    // Walks the word; returns the error text, empty when there was none.
+    std::string zeichne(const std::string& wort) {
+        try {
+            ausgang = zeichnen(wort, def, startzustand(def), flaeche, steuerung, dezimaltrenner);
+        } catch (const Fehler& fehler) {
+            return fehler.what();
+        }
+        return "";
+    }
+
+    const Protokoll& aufrufe() const { return flaeche.aufrufe(); }
+
+    Kurvendefinition def;
+    test::Aufzeichnung flaeche;
+    test::Zaehlsteuerung steuerung;
+    char dezimaltrenner = '.';
+    Ausgang ausgang = Ausgang::Fertig;
+};
+
+TEST_F(Schildkroetenlauf, SchneeflockeOhneErsetzung) {
+    startwerteSetzen(def, 700, 580);
+    EXPECT_EQ(zeichne("F--F--F"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(175,194)", "LineTo(185,194)", "MoveTo(185,194)",
+                                    "LineTo(180,203)", "MoveTo(180,203)", "LineTo(175,194)"}));
+    EXPECT_EQ(ausgang, Ausgang::Fertig);
+}
+
+TEST_F(Schildkroetenlauf, ZweigMitBlatt) {
+    def.Winkelzuwachs = 30;
+    def.Richtung = 90;
+    def.Blaetter = true;
+    EXPECT_EQ(zeichne("F[+F]F"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(100,470)", "MoveTo(100,470)",
+                                    "LineTo(95,461)", "Brush(0000FF)", "Ellipse(95,461,99,457)",
+                                    "MoveTo(100,470)", "LineTo(100,460)"}));
+}
+
+TEST_F(Schildkroetenlauf, OhneBlaetterKeinBlatt) {
+    def.Richtung = 90;
+    EXPECT_EQ(zeichne("F[+F]F"), "");
+    EXPECT_EQ(aufrufe().size(), 6u);
+}
+
+TEST_F(Schildkroetenlauf, LeererStapelSchliesstNichts) {
+    def.Blaetter = true;
+    EXPECT_EQ(zeichne("]]G"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "MoveTo(110,480)"}));
+}
+
+TEST_F(Schildkroetenlauf, OffeneKlammerIstKeinFehler) {
+    EXPECT_EQ(zeichne("[[F"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(110,480)"}));
+}
+
+TEST_F(Schildkroetenlauf, KlammerStelltAlleVierWerteWiederHer) {
+    EXPECT_EQ(zeichne("[<05+G]G"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "MoveTo(100,475)", "MoveTo(100,480)",
+                                    "MoveTo(110,480)"}));
+}
+
+TEST_F(Schildkroetenlauf, OhneFUndGNichtsGezeichnetUndNichtsGetestet) {
+    EXPECT_EQ(zeichne(mal("+-[]|!fgxyz 12", 10)), "");
+    EXPECT_TRUE(aufrufe().empty());
+    EXPECT_EQ(steuerung.abbruchTests, 0);
+    EXPECT_EQ(steuerung.bedient, 0);
+}
+
+TEST_F(Schildkroetenlauf, LaengeNullZiehtAufDenselbenPunkt) {
+    def.Laenge = 0;
+    EXPECT_EQ(zeichne("F"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(100,480)"}));
+}
+
+// Each row: a word and the last call it makes (all start at pixel (100, 480)).
+struct Symbolfall {
+    const char* name;
+    std::string wort;
+    std::string letzterAufruf;
+};
+
+void PrintTo(const Symbolfall& fall, std::ostream* aus) { *aus << fall.wort; }
+
+class Symbole : public Schildkroetenlauf, public ::testing::WithParamInterface<Symbolfall> {};
+
+TEST_P(Symbole, LetzterAufruf) {
+    ASSERT_EQ(zeichne(GetParam().wort), "");
+    ASSERT_FALSE(aufrufe().empty());
+    EXPECT_EQ(aufrufe().back(), GetParam().letzterAufruf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wirkung, Symbole,
+    ::testing::Values(Symbolfall{"PlusLinksherum", "+G", "MoveTo(100,470)"},
+                      Symbolfall{"MinusRechtsherum", "-G", "MoveTo(100,490)"},
+                      Symbolfall{"SchraegstrichPlusArgument", "/90G", "MoveTo(100,470)"},
+                      Symbolfall{"RueckstrichMinusArgument", "\\90G", "MoveTo(100,490)"},
+                      Symbolfall{"MinusImArgumentDrehtNochmal", "/-0G", "MoveTo(100,490)"},
+                      Symbolfall{"TauschKehrtPlusUm", "!+G", "MoveTo(100,490)"},
+                      Symbolfall{"TauschKehrtMinusUm", "!-G", "MoveTo(100,470)"},
+                      Symbolfall{"TauschKehrtSchraegstrichUm", "!/90G", "MoveTo(100,490)"},
+                      Symbolfall{"TauschKehrtRueckstrichUm", "!\\90G", "MoveTo(100,470)"},
+                      Symbolfall{"DoppelterTauschHebtSichAuf", "!!+G", "MoveTo(100,470)"},
+                      Symbolfall{"TauschUeberstehtKlammer", "[!]+G", "MoveTo(100,490)"},
+                      Symbolfall{"KlammerSichertTauschNicht", "![!]+G", "MoveTo(100,470)"},
+                      Symbolfall{"HalbeDrehung", "|G", "MoveTo(90,480)"},
+                      Symbolfall{"HalbeDrehungAuchVertauscht", "!|G", "MoveTo(90,480)"},
+                      Symbolfall{"HalberSchrittMitG", "<05G", "MoveTo(105,480)"},
+                      Symbolfall{"FZeichnetImmerMitLaenge", "<05F", "LineTo(110,480)"},
+                      Symbolfall{"VergroessertErstMalZehn", ">20G", "MoveTo(105,480)"},
+                      Symbolfall{"KleinesFSetztNurDieLaenge", "<05fG", "MoveTo(110,480)"},
+                      Symbolfall{"KleinesGTutNichts", "gG", "MoveTo(110,480)"},
+                      Symbolfall{"AndereKleinbuchstabenOhneWirkung", "abcdeghijklmnopqrstuvwxyzG",
+                                 "MoveTo(110,480)"},
+                      Symbolfall{"GrossbuchstabenSonstOhneWirkung", "AXYZEWG", "MoveTo(110,480)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Schildkroetenlauf, KleinesFZeichnetNichtUndBewegtNicht) {
+    EXPECT_EQ(zeichne("fff"), "");
+    EXPECT_TRUE(aufrufe().empty());
+}
+
+// The argument of "<" scales a step of 10 to a × 1, so a G from x = 101 shows a.
+struct Argumentfall {
+    std::string argument;
+    char trenner;
+    std::string ergebnis;  // the x of the move, or the error
+};
+
+void PrintTo(const Argumentfall& fall, std::ostream* aus) {
+    *aus << "'" << fall.argument << "' mit '" << fall.trenner << "'";
+}
+
+class Argumente : public Schildkroetenlauf, public ::testing::WithParamInterface<Argumentfall> {};
+
+TEST_P(Argumente, AlsGleitkommawert) {
+    def.XStart = 101;
+    def.Winkelzuwachs = 0;  // a sign among the two characters also turns
+    dezimaltrenner = GetParam().trenner;
+    const std::string fehler = zeichne("<" + GetParam().argument + "G");
+    if (fehler.empty()) {
+        ASSERT_EQ(aufrufe().size(), 2u);
+        EXPECT_EQ(aufrufe()[1], "MoveTo(" + GetParam().ergebnis + ",480)");
+    } else {
+        EXPECT_EQ(fehler, GetParam().ergebnis);
+        EXPECT_TRUE(aufrufe().empty());
+    }
+}
+
+std::string ungueltig(const std::string& text) {
+    return "'" + text + "' ist kein gültiger Gleitkommawert";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zweizeichen, Argumente,
+    ::testing::Values(
+        Argumentfall{"45", '.', "146"}, Argumentfall{"05", '.', "106"},
+        Argumentfall{"00", '.', "101"}, Argumentfall{"99", '.', "200"},
+        Argumentfall{" 5", '.', "106"}, Argumentfall{"5 ", '.', "106"},
+        Argumentfall{"-5", '.', "96"}, Argumentfall{"+5", '.', "106"},
+        Argumentfall{"5E", '.', "106"}, Argumentfall{"5e", '.', "106"},
+        Argumentfall{"5.", '.', "106"}, Argumentfall{"5,", ',', "106"},
+        // 101.5 rounds to the even 102
+        Argumentfall{".5", '.', "102"}, Argumentfall{",5", ',', "102"},
+        Argumentfall{". ", '.', "101"}, Argumentfall{"-.", '.', "101"},
+        Argumentfall{",5", '.', ungueltig(",5")}, Argumentfall{".5", ',', ungueltig(".5")},
+        Argumentfall{"5.", ',', ungueltig("5.")}, Argumentfall{"ab", '.', ungueltig("ab")},
+        Argumentfall{"  ", '.', ungueltig("  ")}, Argumentfall{"E5", '.', ungueltig("E5")},
+        Argumentfall{"e ", '.', ungueltig("e ")}, Argumentfall{"--", '.', ungueltig("--")},
+        Argumentfall{"+-", '.', ungueltig("+-")}, Argumentfall{"5-", '.', ungueltig("5-")},
+        Argumentfall{"5x", '.', ungueltig("5x")},
+        Argumentfall{"\xE4"
+                     "5",
+                     '.', ungueltig("ä5")}));
+
+TEST_F(Schildkroetenlauf, ArgumentZuKurzAmEnde) {
+    EXPECT_EQ(zeichne("F/4"), kBereich);
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(110,480)"}));
+    EXPECT_EQ(zeichne("<"), kBereich);
+    EXPECT_EQ(zeichne(">1"), kBereich);
+    EXPECT_EQ(zeichne("\\"), kBereich);
+}
+
+TEST_F(Schildkroetenlauf, DivisionDurchNull) {
+    EXPECT_EQ(zeichne(">00G"), kDivision);
+    EXPECT_EQ(zeichne(">-0G"), kDivision);
+    def.Laenge = 0;
+    EXPECT_EQ(zeichne(">00G"), kUngueltig);
+    EXPECT_TRUE(aufrufe().empty());
+}
+
+TEST_F(Schildkroetenlauf, SchrittlaengeLaeuftUeber) {
+    EXPECT_EQ(zeichne(mal("<99", 5000) + "G"), kUeberlauf);
+    EXPECT_EQ(zeichne(mal("<99", 4940) + mal(">01", 20) + "G"), kUeberlauf);
+    EXPECT_TRUE(aufrufe().empty());
+}
+
+// Half-way values go to the even neighbour; a step of 10 / 20 = 0.5 makes them.
+struct Rundungsfall {
+    std::int32_t start;
+    std::int32_t richtung;
+    std::string bewegung;
+};
+
+class Rundung : public Schildkroetenlauf, public ::testing::WithParamInterface<Rundungsfall> {};
+
+TEST_P(Rundung, HalbeZurGeradenZahl) {
+    def.Laenge = 1;
+    def.Richtung = GetParam().richtung;
+    (GetParam().richtung == 0 ? def.XStart : def.YStart) = GetParam().start;
+    ASSERT_EQ(zeichne(">20G"), "");
+    EXPECT_EQ(aufrufe().back(), GetParam().bewegung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixel, Rundung,
+    ::testing::Values(Rundungsfall{202, 0, "MoveTo(202,480)"},  // 202.5
+                      Rundungsfall{203, 0, "MoveTo(204,480)"},  // 203.5
+                      Rundungsfall{-203, 0, "MoveTo(-202,480)"},
+                      Rundungsfall{-204, 0, "MoveTo(-204,480)"},
+                      Rundungsfall{377, 90, "MoveTo(100,202)"},  // 580 - 377.5 = 202.5
+                      Rundungsfall{376, 90, "MoveTo(100,204)"}   // 580 - 376.5 = 203.5
+                      ));
+
+TEST_F(Schildkroetenlauf, PixelAmRandDes32BitBereichs) {
+    def.XStart = INT32_MAX - 10;
+    EXPECT_EQ(zeichne("F"), "");
+    EXPECT_EQ(aufrufe().back(), "LineTo(2147483647,480)");
+    def.XStart = INT32_MIN + 10;
+    def.Richtung = 180;
+    EXPECT_EQ(zeichne("F"), "");
+    EXPECT_EQ(aufrufe().back(), "LineTo(-2147483648,480)");
+}
+
+// The move to the old point is made; the new point fails.
+TEST_F(Schildkroetenlauf, NeuerPunktAusserhalbDes32BitBereichs) {
+    def.XStart = INT32_MAX - 9;
+    EXPECT_EQ(zeichne("F"), kBereich);
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(2147483638,480)"}));
+}
+
+TEST_F(Schildkroetenlauf, BereichsfehlerUndUngueltigJeNachGroesse) {
+    def.Laenge = 100;
+    EXPECT_EQ(zeichne(mal(">01", 7) + "G"), "");  // 10^9
+    EXPECT_EQ(zeichne(mal(">01", 8) + "G"), kBereich);
+    EXPECT_EQ(zeichne(mal(">01", 18) + "G"), kUngueltig);  // 10^20, beyond 64 bits
+    def.Richtung = 90;
+    EXPECT_EQ(zeichne(mal(">01", 8) + "G"), kBereich);
+    EXPECT_EQ(zeichne(mal(">01", 18) + "G"), kUngueltig);
+}
+
+TEST_F(Schildkroetenlauf, AlterPunktAusserhalbVorJedemAufruf) {
+    def.YStart = INT32_MIN;  // 580 - y is beyond the 32-bit range
+    EXPECT_EQ(zeichne("F"), kBereich);
+    EXPECT_TRUE(aufrufe().empty());
+}
+
+TEST_F(Schildkroetenlauf, BlattAmRandDesBereichs) {
+    def.Blaetter = true;
+    def.XStart = INT32_MAX - 3;  // the box reaches 4 to the right
+    EXPECT_EQ(zeichne("[]"), kBereich);
+    EXPECT_EQ(aufrufe(), (Protokoll{"Brush(0000FF)"}));
+}
+
+TEST_F(Schildkroetenlauf, KipphoeheBeiJederUmrechnung) {
+    flaeche.kipphoeheWert = 600;
+    steuerung.beimBedienen = [&] { flaeche.kipphoeheWert = 700; };
+    EXPECT_EQ(zeichne(mal("G", 41)), "");
+    EXPECT_EQ(aufrufe()[79], "MoveTo(500,500)");
+    EXPECT_EQ(aufrufe()[80], "MoveTo(500,600)");  // the same point under the new height
+    EXPECT_EQ(aufrufe()[81], "MoveTo(510,600)");
+}
+
+TEST_F(Schildkroetenlauf, EreignisseAnJederVierzigstenStelle) {
+    EXPECT_EQ(zeichne(mal("G", 100)), "");
+    EXPECT_EQ(steuerung.abbruchTests, 100);
+    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{39, 79}));
+}
+
+TEST_F(Schildkroetenlauf, EreignisseNurNachEinemSchritt) {
+    EXPECT_EQ(zeichne(mal("F+", 50)), "");  // the steps stand at odd positions
+    EXPECT_EQ(steuerung.abbruchTests, 50);
+    EXPECT_EQ(steuerung.bedient, 0);
+}
+
+TEST_F(Schildkroetenlauf, AbbruchNachDemSchritt) {
+    steuerung.abbrechenBeiTest = 3;
+    EXPECT_EQ(zeichne("FFFFF"), "");
+    EXPECT_EQ(ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(110,480)", "MoveTo(110,480)",
+                                    "LineTo(120,480)", "MoveTo(120,480)", "LineTo(130,480)"}));
+}
+
+TEST_F(Schildkroetenlauf, GeaenderteLaengeGiltFuerDenRestDesWortes) {
+    steuerung.beimBedienen = [&] { def.Laenge = 20; };
+    EXPECT_EQ(zeichne(mal("F", 80)), "");
+    EXPECT_EQ(aufrufe()[79], "LineTo(500,480)");
+    EXPECT_EQ(aufrufe()[81], "LineTo(520,480)");
+    EXPECT_EQ(aufrufe().back(), "LineTo(1300,480)");
+}
+
+TEST_F(Schildkroetenlauf, GeaenderterWinkelUndBlaetterGeltenSofort) {
+    def.Blaetter = false;
+    steuerung.beimBedienen = [&] {
+        def.Winkelzuwachs = 180;
+        def.Blaetter = true;
+    };
+    EXPECT_EQ(zeichne(mal("G", 40) + "[+G]"), "");
+    EXPECT_EQ(aufrufe(), [] {
+        Protokoll erwartet;
+        for (int i = 0; i < 40; ++i) {
+            erwartet.push_back("MoveTo(" + std::to_string(100 + 10 * i) + ",480)");
+            erwartet.push_back("MoveTo(" + std::to_string(110 + 10 * i) + ",480)");
+        }
+        for (std::string aufruf :
+             {"MoveTo(500,480)", "MoveTo(490,480)", "Brush(0000FF)", "Ellipse(490,480,494,476)"}) {
+            erwartet.push_back(aufruf);
+        }
+        return erwartet;
+    }());
+}
+
+TEST_F(Schildkroetenlauf, TiefeKlammernSprengenDasBudgetNicht) {
+    const std::string wort = std::string(300'000, '[') + "F";
+    {
+        SpeicherbudgetSetzen budget(600'000);
+        EXPECT_EQ(zeichne(wort), kSpeicher);
+        EXPECT_TRUE(aufrufe().empty());
+    }
+    EXPECT_EQ(zeichne(wort), "");
+    EXPECT_EQ(aufrufe().size(), 2u);
+}
+
+TEST(Dezimaltrenner, ImCGebietsschemaEinPunkt) {
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(systemDezimaltrenner(), '.');
+    std::setlocale(LC_NUMERIC, vorher.c_str());
+}
+
+TEST(Startzustand, GanzzahlenExaktUebernommen) {
+    Kurvendefinition def;
+    def.XStart = INT32_MAX;
+    def.YStart = INT32_MIN;
+    def.Laenge = -7;
+    def.Richtung = 123456789;
+    const Zustand zustand = startzustand(def);
+    EXPECT_EQ(zustand.XPos, 2147483647.0L);
+    EXPECT_EQ(zustand.YPos, -2147483648.0L);
+    EXPECT_EQ(zustand.Schrittlaenge, -7.0L);
+    EXPECT_EQ(zustand.Winkel, 123456789.0L);
+}
+
+// A plain walk that computes cos and sin at every step and keeps the heading as an extended
+// value: the turtle, which keeps neither, must draw exactly the same pixels.
+class Vergleichsschildkroete {
+  public:
+    Vergleichsschildkroete(const Kurvendefinition& def, std::int32_t kipphoehe)
+        : def_(def), h_(kipphoehe), z_(startzustand(def)) {}
+
+    Protokoll laufen(const std::string& wort) {
+        for (std::size_t i = 0; i < wort.size(); ++i) zeichen(wort, i);
+        return aufrufe_;
+    }
+
+  private:
+    void zeichen(const std::string& wort, std::size_t i) {
+        const long double a = i + 2 < wort.size() ? argument(wort.substr(i + 1, 2)) : 0;
+        const long double d = def_.Winkelzuwachs;
+        switch (wort[i]) {
+            case 'F':
+                z_.Schrittlaenge = def_.Laenge;
+                schritt("LineTo");
+                break;
+            case 'G':
+                schritt("MoveTo");
+                break;
+            case '+':
+                z_.Winkel = vertauscht_ ? z_.Winkel - d : z_.Winkel + d;
+                break;
+            case '-':
+                z_.Winkel = vertauscht_ ? z_.Winkel + d : z_.Winkel - d;
+                break;
+            case '/':
+                z_.Winkel = vertauscht_ ? z_.Winkel - a : z_.Winkel + a;
+                break;
+            case '\\':
+                z_.Winkel = vertauscht_ ? z_.Winkel + a : z_.Winkel - a;
+                break;
+            case '|':
+                z_.Winkel = z_.Winkel + 180;
+                break;
+            case '<':
+                z_.Schrittlaenge = a * (z_.Schrittlaenge / 10);
+                break;
+            case '>':
+                z_.Schrittlaenge = (z_.Schrittlaenge * 10) / a;
+                break;
+            case '!':
+                vertauscht_ = !vertauscht_;
+                break;
+            case '[':
+                stapel_.push_back(z_);
+                break;
+            case ']':
+                if (!stapel_.empty()) {
+                    z_ = stapel_.back();
+                    stapel_.pop_back();
+                }
+                break;
+        }
+    }
+
+    static long double argument(const std::string& text) {
+        if (text == ".5") return 0.5L;
+        if (text == ".3") return 0.3L;
+        if (text.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoi(text);
+    }
+
+    void schritt(const char* art) {
+        const long double r = (z_.Winkel / 180) * 3.14159265358979323846264338327950288L;
+        const long double x = cosl(r) * z_.Schrittlaenge + z_.XPos;
+        const long double y = sinl(r) * z_.Schrittlaenge + z_.YPos;
+        aufrufe_.push_back("MoveTo(" + pixel(z_.XPos) + "," + pixel(h_ - z_.YPos) + ")");
+        aufrufe_.push_back(std::string(art) + "(" + pixel(x) + "," + pixel(h_ - y) + ")");
+        z_.XPos = x;
+        z_.YPos = y;
+    }
+
+    static std::string pixel(long double wert) {
+        return std::to_string(static_cast<long long>(nearbyintl(wert)));
+    }
+
+    const Kurvendefinition& def_;
+    const long double h_;
+    Zustand z_;
+    bool vertauscht_ = false;
+    std::vector<Zustand> stapel_;
+    Protokoll aufrufe_;
+};
+
+std::string zufallswort(unsigned saat, std::size_t laenge) {
+    const std::vector<std::string> stuecke = {"F", "F", "F",   "G",    "+",   "-",    "|",   "!",
+                                              "[", "]", "/45", "\\30", "/.5", "\\.3", "<05", ">03"};
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<std::size_t> wahl(0, stuecke.size() - 1);
+    std::string wort;
+    while (wort.size() < laenge) wort += stuecke[wahl(zufall)];
+    return wort;
+}
+
+TEST_F(Schildkroetenlauf, GleicheBildpunkteWieDieEinfacheRechnung) {
+    def.XStart = 350;
+    def.YStart = 290;
+    def.Laenge = 7;
+    def.Winkelzuwachs = 17;
+    for (unsigned saat = 1; saat <= 5; ++saat) {
+        const std::string wort = zufallswort(saat, 20'000);
+        test::Aufzeichnung frisch;
+        zeichnen(wort, def, startzustand(def), frisch, steuerung, '.');
+        EXPECT_EQ(frisch.aufrufe(), Vergleichsschildkroete(def, 580).laufen(wort)) << saat;
+    }
+}
+
+}  // namespace
+}  // namespace zolmira
