@@ -44,8 +44,8 @@ Prozessergebnis ausfuehren(std::vector<std::string> argumente) {
 }
 
 void BM_Render_Prozess_Tiefe10_Png(benchmark::State& state) {
-    const auto ordner = std::filesystem::temp_directory_path() /
-                        ("zolmira-bench-" + std::to_string(::getpid()));
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("zolmira-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner);
     const auto definition = (ordner / "schneeflocke.txt").string();
     zolmira::Zeilen defZeilen;

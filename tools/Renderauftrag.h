@@ -27,7 +27,7 @@ struct Renderauftrag {
 
 // Wrong usage; the text says what was wrong, in German.
 class Aufruffehler : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

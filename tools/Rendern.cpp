@@ -23,11 +23,11 @@ namespace {
 
 // A run without a window: nothing to hide, no events to serve, never aborted.
 class Renderumgebung : public Laufumgebung {
-public:
+  public:
     explicit Renderumgebung(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
     Zeichenflaeche& flaeche() override { return flaeche_; }
 
-private:
+  private:
     Zeichenflaeche& flaeche_;
 };
 
@@ -59,7 +59,7 @@ std::optional<std::string> zeichnenAuf(Zeichenflaeche& flaeche, const Kurvendefi
 // The picture goes to a temporary file beside the output, which replaces the output only once
 // it is complete: a failure never leaves half a picture behind.
 class Ausgabedatei {
-public:
+  public:
     explicit Ausgabedatei(const std::string& name)
         : name_(name), vorlaeufig_(name + ".tmp-" + std::to_string(::getpid())) {
         strom_.open(vorlaeufig_, std::ios::binary | std::ios::trunc);
@@ -88,7 +88,7 @@ public:
         fertig_ = true;
     }
 
-private:
+  private:
     std::string name_;
     std::string vorlaeufig_;
     std::ofstream strom_;

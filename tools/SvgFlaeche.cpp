@@ -40,7 +40,8 @@ SvgFlaeche::SvgFlaeche(std::ostream& ziel, std::int32_t breite, std::int32_t hoe
     : ziel_(ziel), breite_(breite), hoehe_(hoehe) {
     ziel_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
           << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << zahl(breite) << "\" height=\""
-          << zahl(hoehe) << "\" viewBox=\"0 0 " << zahl(breite) << ' ' << zahl(hoehe) << "\">\n"
+          << zahl(hoehe) << "\" viewBox=\"0 0 " << zahl(breite) << ' ' << zahl(hoehe)
+          << "\">\n"
           // Pixel (x, y) covers the square from x to x + 1: strokes run through pixel centres.
           << "<g transform=\"translate(0.5 0.5)\" stroke-width=\"1\">\n";
 }
@@ -57,10 +58,9 @@ void SvgFlaeche::fillRect(std::int32_t links, std::int32_t oben, std::int32_t re
     pfadSchliessen();
     const std::int64_t l = std::min(links, rechts);
     const std::int64_t o = std::min(oben, unten);
-    ziel_ << "<rect x=\"" << haelfte(2 * l - 1) << "\" y=\"" << haelfte(2 * o - 1)
-          << "\" width=\"" << zahl(std::max(links, rechts) - l) << "\" height=\""
-          << zahl(std::max(oben, unten) - o) << "\" fill=\"" << farbtext(pinselfarbe_)
-          << "\" stroke=\"none\"/>\n";
+    ziel_ << "<rect x=\"" << haelfte(2 * l - 1) << "\" y=\"" << haelfte(2 * o - 1) << "\" width=\""
+          << zahl(std::max(links, rechts) - l) << "\" height=\"" << zahl(std::max(oben, unten) - o)
+          << "\" fill=\"" << farbtext(pinselfarbe_) << "\" stroke=\"none\"/>\n";
 }
 
 void SvgFlaeche::moveTo(std::int32_t x, std::int32_t y) { pfadbefehl('M', x, y); }

@@ -11,7 +11,7 @@ namespace zolmira {
 // each run of move-to and line-to calls as one path ("M x y" / "L x y" with the exact
 // integer pixels), each leaf as an ellipse filled with the brush and outlined in the pen.
 class SvgFlaeche : public Zeichenflaeche {
-public:
+  public:
     SvgFlaeche(std::ostream& ziel, std::int32_t breite, std::int32_t hoehe);
 
     std::int32_t breite() override { return breite_; }
@@ -28,7 +28,7 @@ public:
     // Closes the open path and the document.
     void abschliessen();
 
-private:
+  private:
     void pfadbefehl(char befehl, std::int32_t x, std::int32_t y);
     void pfadSchliessen();
 

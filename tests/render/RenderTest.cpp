@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
 #include "files/Definitionsdatei.h"
 #include "platform/Leinwand.h"
@@ -37,7 +38,7 @@ std::string inhalt(const fs::path& datei) {
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ordner_ = fs::temp_directory_path() /
                   ("zolmira-render-test-" + std::to_string(::getpid()) + "-" +
@@ -210,7 +211,8 @@ TEST_F(RenderTest, UnreadableDefinitionsFailWithTheErrorBoxText) {
     const std::vector<Lesefehler> faelle = {
         {"dreizehn Zeilen", "F\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
          "Falsche Dateigröße!\n"},
-        {"Zahl ungültig", "F\r\n\r\n\r\nF\r\n\r\n\r\n\r\n\r\n175\r\n386\r\ndrei\r\n10\r\n0\r\n60\r\n",
+        {"Zahl ungültig",
+         "F\r\n\r\n\r\nF\r\n\r\n\r\n\r\n\r\n175\r\n386\r\ndrei\r\n10\r\n0\r\n60\r\n",
          "'drei' ist kein gültiger Integerwert.\n"},
     };
     for (const auto& fall : faelle) {
@@ -224,7 +226,8 @@ TEST_F(RenderTest, UnreadableDefinitionsFailWithTheErrorBoxText) {
 TEST_F(RenderTest, MissingDefinitionNamesItsFullPath) {
     const auto ergebnis = starte({pfad("fehlt.txt"), pfad("bild.png")});
     EXPECT_EQ(ergebnis.status, 1);
-    const std::string anfang = "Datei " + pfad("fehlt.txt").string() + " kann nicht geöffnet werden. ";
+    const std::string anfang =
+        "Datei " + pfad("fehlt.txt").string() + " kann nicht geöffnet werden. ";
     EXPECT_EQ(ergebnis.fehler.substr(0, anfang.size()), anfang);
     EXPECT_EQ(ergebnis.fehler.substr(ergebnis.fehler.size() - 2), ".\n");
 }

@@ -1,15 +1,17 @@
 // The vector writer: every canvas call in order, with the exact integer pixels.
-#include "tools/SvgFlaeche.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/Schildkroete.h"
+#include "../engine/Aufzeichnung.h"
+#include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
+#include "tools/SvgFlaeche.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST(SvgFlaeche, WritesEachCallInOrder) {
               "460\"/>\n");
     EXPECT_NE(svg.str().find("width=\"700\" height=\"580\" viewBox=\"0 0 700 580\""),
               std::string::npos);
-    EXPECT_EQ(svg.str().substr(svg.str().size() - 11), "</g>\n</svg>\n");
+    EXPECT_TRUE(svg.str().ends_with("</g>\n</svg>\n"));
 }
 
 TEST(SvgFlaeche, PenChangeStartsANewPath) {
@@ -64,6 +66,94 @@ TEST(SvgFlaeche, PenChangeStartsANewPath) {
     EXPECT_EQ(koerper(svg.str()),
               "<path fill=\"none\" stroke=\"#010000\" d=\"M 1 1 L 2 2\"/>\n"
               "<path fill=\"none\" stroke=\"#000002\" d=\"L 3 3\"/>\n");
+}
+
+// A drawing run written as SVG names exactly the calls that the canvas would receive.
+class Zeichenumgebung : public zolmira::Laufumgebung {
+  public:
+    explicit Zeichenumgebung(zolmira::Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
+    zolmira::Zeichenflaeche& flaeche() override { return flaeche_; }
+    char dezimaltrenner() override { return '.'; }
+
+  private:
+    zolmira::Zeichenflaeche& flaeche_;
+};
+
+// The drawing calls of the protocol, ellipses with their box normalised.
+std::vector<std::string> zeichenaufrufe(const zolmira::test::Protokoll& protokoll) {
+    std::vector<std::string> aufrufe;
+    const std::regex ellipse(R"(Ellipse\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
+    for (const auto& eintrag : protokoll) {
+        std::smatch teile;
+        if (std::regex_match(eintrag, teile, ellipse)) {
+            const long x1 = std::stol(teile[1]), y1 = std::stol(teile[2]);
+            const long x2 = std::stol(teile[3]), y2 = std::stol(teile[4]);
+            aufrufe.push_back("Ellipse(" + std::to_string(std::min(x1, x2)) + "," +
+                              std::to_string(std::min(y1, y2)) + "," +
+                              std::to_string(std::max(x1, x2)) + "," +
+                              std::to_string(std::max(y1, y2)) + ")");
+        } else if (eintrag.starts_with("MoveTo") || eintrag.starts_with("LineTo")) {
+            aufrufe.push_back(eintrag);
+        }
+    }
+    return aufrufe;
+}
+
+// The same calls read back from the SVG: path commands and ellipse boxes.
+std::vector<std::string> svgAufrufe(const std::string& svg) {
+    std::vector<std::string> aufrufe;
+    const std::regex element(
+        R"re(d="([^"]*)"|<ellipse cx="([-0-9.]+)" cy="([-0-9.]+)" rx="([0-9.]+)" ry="([0-9.]+)")re");
+    const std::regex befehl(R"(([ML]) (-?\d+) (-?\d+))");
+    for (std::sregex_iterator i(svg.begin(), svg.end(), element), ende; i != ende; ++i) {
+        const auto& teile = *i;
+        if (teile[1].matched) {
+            const std::string d = teile[1];
+            for (std::sregex_iterator j(d.begin(), d.end(), befehl); j != ende; ++j) {
+                aufrufe.push_back(std::string((*j)[1] == "M" ? "MoveTo(" : "LineTo(") +
+                                  (*j)[2].str() + "," + (*j)[3].str() + ")");
+            }
+        } else {
+            // The centre lies half a pixel inside the pixel-centred group.
+            const double cx = std::stod(teile[2]) + 0.5, cy = std::stod(teile[3]) + 0.5;
+            const double rx = std::stod(teile[4]), ry = std::stod(teile[5]);
+            aufrufe.push_back("Ellipse(" + std::to_string(std::lround(cx - rx)) + "," +
+                              std::to_string(std::lround(cy - ry)) + "," +
+                              std::to_string(std::lround(cx + rx)) + "," +
+                              std::to_string(std::lround(cy + ry)) + ")");
+        }
+    }
+    return aufrufe;
+}
+
+TEST(SvgFlaeche, RunAsSvgMatchesTheCallsOfTheRun) {
+    zolmira::Kurvendefinition def;
+    zolmira::startwerteSetzen(def, 700, 580);
+    def.Axiom = "X";
+    def.GeneratorX = "F[+X][-<05X]F!X";
+    def.GeneratorF = "FF";
+    def.Winkelzuwachs = 25;
+    def.Richtung = 90;
+    def.Tiefe = 4;
+    def.Laenge = 3;
+    def.Blaetter = true;
+
+    zolmira::test::Aufzeichnung aufzeichnung;
+    Zeichenumgebung aufzeichnen(aufzeichnung);
+    zolmira::zeichenlauf(def, aufzeichnen);
+
+    std::ostringstream svg;
+    SvgFlaeche flaeche(svg, 700, 580);
+    Zeichenumgebung schreiben(flaeche);
+    zolmira::zeichenlauf(def, schreiben);
+    flaeche.abschliessen();
+
+    const auto erwartet = zeichenaufrufe(aufzeichnung.aufrufe());
+    ASSERT_GT(erwartet.size(), 100u);
+    ASSERT_NE(std::find_if(erwartet.begin(), erwartet.end(),
+                           [](const std::string& a) { return a.starts_with("Ellipse"); }),
+              erwartet.end());
+    EXPECT_EQ(svgAufrufe(svg.str()), erwartet);
 }
 
 }  // namespace
