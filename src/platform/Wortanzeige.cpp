@@ -2,11 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/Zentrieren.h"
@@ -27,18 +30,26 @@ Textflaeche::Textflaeche(const QString& text, QWidget* eltern)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
-    const int rand = 2 * frameWidth() + 2 * zeichenbreite();
-    const int zeilen =
-        std::clamp(static_cast<int>((text_.size() + Anfangsspalten - 1) / Anfangsspalten), 1,
-                   HoechsteAnfangszeilen);
-    setMinimumSize(
-        Anfangsspalten * zeichenbreite() + rand + verticalScrollBar()->sizeHint().width(),
-        zeilen * zeilenhoehe() + 2 * frameWidth());
+}
+
+QSize Textflaeche::sizeHint() const {
+    // Rows of 80 characters, narrower on a screen less than twice as wide as that.
+    const int moeglich =
+        static_cast<int>(screen()->availableGeometry().width() / 2 / zeichenbreite());
+    const int spalten = std::clamp(moeglich - 2, 1, Anfangsspalten);
+    const qsizetype benoetigt = (text_.size() + spalten - 1) / spalten;
+    const int zeilen = static_cast<int>(std::clamp<qsizetype>(benoetigt, 1, HoechsteAnfangszeilen));
+    const int rahmen = 2 * frameWidth();
+    const int breite = static_cast<int>(std::ceil((spalten + 2) * zeichenbreite())) + rahmen;
+    return {breite + verticalScrollBar()->sizeHint().width(), zeilen * zeilenhoehe() + rahmen};
 }
 
 int Textflaeche::zeilenhoehe() const { return fontMetrics().lineSpacing(); }
 
-int Textflaeche::zeichenbreite() const { return fontMetrics().horizontalAdvance(QChar('M')); }
+// Fractional: rounding it would let long rows run past the edge.
+qreal Textflaeche::zeichenbreite() const {
+    return QFontMetricsF(font()).horizontalAdvance(QChar('M'));
+}
 
 int Textflaeche::zeilen() const {
     const qsizetype zeilen = (text_.size() + spalten_ - 1) / spalten_;
@@ -46,7 +57,8 @@ int Textflaeche::zeilen() const {
 }
 
 void Textflaeche::umbrechen() {
-    spalten_ = std::max(1, (viewport()->width() - 2 * zeichenbreite()) / zeichenbreite());
+    // One character's width of margin on either side.
+    spalten_ = std::max(1, static_cast<int>(viewport()->width() / zeichenbreite()) - 2);
     const int sichtbar = std::max(1, viewport()->height() / zeilenhoehe());
     verticalScrollBar()->setRange(0, std::max(0, zeilen() - sichtbar));
     verticalScrollBar()->setPageStep(sichtbar);
@@ -65,7 +77,7 @@ void Textflaeche::paintEvent(QPaintEvent* /*ereignis*/) {
     const int letzte = std::min(zeilen(), erste + sichtbar);
     for (int zeile = erste; zeile < letzte; ++zeile) {
         const int y = (zeile - erste) * zeilenhoehe() + fontMetrics().ascent();
-        maler.drawText(zeichenbreite(), y,
+        maler.drawText(QPointF(zeichenbreite(), y),
                        text_.mid(static_cast<qsizetype>(zeile) * spalten_, spalten_));
     }
 }

@@ -17,7 +17,8 @@ class Textflaeche : public QAbstractScrollArea {
     int spalten() const { return spalten_; }
     int zeilen() const;
     int zeilenhoehe() const;
-    int zeichenbreite() const;
+    // Room for up to 80 characters per row and up to 24 rows.
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -25,6 +26,7 @@ class Textflaeche : public QAbstractScrollArea {
 
   private:
     void umbrechen();
+    qreal zeichenbreite() const;
 
     QString text_;
     int spalten_ = 1;

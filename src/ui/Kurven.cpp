@@ -173,16 +173,13 @@ void TKurven::keyPressEvent(QKeyEvent* ereignis) {
 
 void TKurven::closeEvent(QCloseEvent* ereignis) {
     bool darfSchliessen = true;
-    bool beantwortet = endeBestaetigt_;
-    if (!beantwortet) {
-        befehlAusfuehren([this, &darfSchliessen, &beantwortet] {
-            FormCloseQuery(darfSchliessen);
-            beantwortet = true;
-        });
-    }
+    bool beantwortet = false;
+    befehlAusfuehren([this, &darfSchliessen, &beantwortet] {
+        FormCloseQuery(darfSchliessen);
+        beantwortet = true;
+    });
     // A close query that failed keeps the window open.
-    endeBestaetigt_ = beantwortet && darfSchliessen;
-    ereignis->setAccepted(endeBestaetigt_);
+    ereignis->setAccepted(beantwortet && darfSchliessen);
 }
 
 void TKurven::showEvent(QShowEvent* ereignis) {

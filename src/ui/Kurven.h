@@ -101,8 +101,6 @@ class TKurven : public QMainWindow {
 
     Kurvenlauf lauf_;
     NeuFarbgenerator neuFarben_;
-    // Set once the user has agreed to end: closing again (as Qt does on quitting) asks nothing.
-    bool endeBestaetigt_ = false;
     bool zentriert_ = false;
 };
 

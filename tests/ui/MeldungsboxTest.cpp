@@ -126,6 +126,7 @@ TEST(Speicherinhaltbox, ZeigtDasWortUmgebrochenMitEinemOKKnopf) {
     Textflaeche& text = box.textflaeche();
     EXPECT_EQ(text.text(), wort);
     EXPECT_GE(text.spalten(), 40);
+    EXPECT_LE(text.spalten(), 80);
     EXPECT_EQ(text.zeilen(), (448 + text.spalten() - 1) / text.spalten());
     // The whole of a short word is in sight.
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
