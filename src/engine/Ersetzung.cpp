@@ -105,7 +105,8 @@ class Ersetzungstabelle {
         return laenge;
     }
 
-    // Writes the next word of the complete word; ziel holds its length plus kBlock bytes.
+    // Writes the next word of a word in which every argument sign has its two characters;
+    // ziel holds the next word's length plus kBlock bytes.
     void schreiben(std::string_view wort, char* ziel) const {
         const char* quelle = wort.data();
         for (std::size_t i = 0; i < wort.size(); ++i) {
@@ -135,9 +136,9 @@ class Ersetzungstabelle {
                 stueckAblegen(zeichen, std::string_view(&selbst, 1));
                 break;
             }
-            case Art::Argument:
+            case Art::Argument:  // the sign and its argument are copied from the word
                 laenge_[zeichen] = kArgumentlaenge;
-                break;  // copied from the word
+                break;
             case Art::Weglassen:
                 break;
         }

@@ -222,11 +222,15 @@ class Schildkroete {
         switch (aktion) {
             case Aktion::Nichts:
                 break;
-            case Aktion::Linie:
-                lage.Schrittlaenge = def_.Laenge;
-                return schreiten(lage, Aktion::Linie, i + 1);
+            case Aktion::Linie: {
+                const std::int32_t laenge = def_.Laenge;
+                lage.Schrittlaenge = laenge;
+                // Handed on as the integer it is: loading it again from the 80-bit field just
+                // written would stall.
+                return schreiten(lage, Aktion::Linie, laenge, i + 1);
+            }
             case Aktion::Bewegung:
-                return schreiten(lage, Aktion::Bewegung, i + 1);
+                return schreiten(lage, Aktion::Bewegung, lage.Schrittlaenge, i + 1);
             case Aktion::LaengeSetzen:
                 lage.Schrittlaenge = def_.Laenge;
                 break;
@@ -333,12 +337,12 @@ class Schildkroete {
     // then the abort test. The flip height is read for each of the two conversions of y.
     // The state is updated before the surface is called: a run that stops or fails in this
     // step discards it, so only the order of the surface calls and their errors shows.
-    bool schreiten(Lage& lage, Aktion art, std::size_t position) {
+    bool schreiten(Lage& lage, Aktion art, long double schrittlaenge, std::size_t position) {
         const std::int32_t hoeheVon = flaeche_.kipphoehe();
         const std::int32_t hoeheNach = flaeche_.kipphoehe();
         const Richtungstabelle::Richtung& richtung = richtungen_.fuer(lage.Winkel);
-        const long double x = richtung.cos * lage.Schrittlaenge + lage.XPos;
-        const long double y = richtung.sin * lage.Schrittlaenge + lage.YPos;
+        const long double x = richtung.cos * schrittlaenge + lage.XPos;
+        const long double y = richtung.sin * schrittlaenge + lage.YPos;
         const std::int64_t nachX = gerundetRoh(x);
         const std::int64_t nachY = gerundetRoh(hoeheNach - y);
         // An infinite x or y rounds to no integer, so the overflow test can wait for that.
