@@ -114,7 +114,6 @@ void TKurven::befehlVerbinden(QAction& punkt, void (TKurven::*handler)()) {
 
 void TKurven::FormCreate() {
     befehlAusfuehren([this] {
-        DefZeilen.clear();
         startwerteSetzen(Definition, clientBreite(), clientHoehe());
         setWindowTitle("Zolmira (Schneeflockenkurve)");
         Definition.Blaetter = false;
@@ -180,6 +179,16 @@ void TKurven::closeEvent(QCloseEvent* ereignis) {
     });
     // A close query that failed keeps the window open.
     ereignis->setAccepted(beantwortet && darfSchliessen);
+}
+
+void TKurven::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent*>(ereignis)->oldState();
+    // Minimising and restoring leave Qt's size as it is, but are size notifications too.
+    if ((vorher ^ windowState()).testFlag(Qt::WindowMinimized)) {
+        befehlAusfuehren([this] { FormResize(); });
+    }
 }
 
 void TKurven::showEvent(QShowEvent* ereignis) {

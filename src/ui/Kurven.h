@@ -86,6 +86,7 @@ class TKurven : public QMainWindow {
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
     // Centres the window on the screen when it is first shown.
     void showEvent(QShowEvent* ereignis) override;
 

@@ -160,6 +160,19 @@ TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
     EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
 }
 
+TEST_F(FensterTest, MinimierenUndWiederherstellenZeichnenJeEinmal) {
+    Kurven->show();
+    for (auto zeigen : {&QWidget::showMinimized, &QWidget::showNormal}) {
+        Kurven->Auswahl = {1, 2, 3, 4};
+        Kurven->Anzeige->setChecked(true);
+        const std::size_t laeufeVorher = boxen.woerter.size();
+        (Kurven->*zeigen)();
+        Kurven->Anzeige->setChecked(false);
+        EXPECT_EQ(boxen.woerter.size(), laeufeVorher + 1);
+        EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+    }
+}
+
 TEST_F(FensterTest, DieSchliessabfrage) {
     const struct {
         const char* name;
