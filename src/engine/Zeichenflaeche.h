@@ -34,6 +34,30 @@ public:
     virtual void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
 };
 
+// A surface that hands every call on to another one, asked for anew for each call: a surface
+// that is replaced meanwhile (a resize served during a run) gets the rest of the calls.
+class Weiterleitungsflaeche : public Zeichenflaeche {
+public:
+    std::int32_t breite() override { return ziel().breite(); }
+    std::int32_t hoehe() override { return ziel().hoehe(); }
+    std::int32_t kipphoehe() override { return ziel().kipphoehe(); }
+    void stiftSetzen(Farbe farbe) override { ziel().stiftSetzen(farbe); }
+    void pinselfarbeSetzen(Farbe farbe) override { ziel().pinselfarbeSetzen(farbe); }
+    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                  std::int32_t unten) override {
+        ziel().fillRect(links, oben, rechts, unten);
+    }
+    void moveTo(std::int32_t x, std::int32_t y) override { ziel().moveTo(x, y); }
+    void lineTo(std::int32_t x, std::int32_t y) override { ziel().lineTo(x, y); }
+    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+        ziel().ellipse(x1, y1, x2, y2);
+    }
+
+protected:
+    // The surface that receives the call.
+    virtual Zeichenflaeche& ziel() = 0;
+};
+
 // BildLoeschen: fills the whole surface with the background colour.
 void bildLoeschen(Zeichenflaeche& flaeche, Farbe hintergrundfarbe);
 

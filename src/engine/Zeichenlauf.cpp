@@ -11,24 +11,12 @@ namespace {
 
 // The surface of the run as the turtle sees it: every operation asks the environment for
 // the surface anew, because a resize served during the run replaces it.
-class Laufflaeche : public Zeichenflaeche {
+class Laufflaeche final : public Weiterleitungsflaeche {
   public:
     explicit Laufflaeche(Laufumgebung& umgebung) : umgebung_(umgebung) {}
 
-    std::int32_t breite() override { return umgebung_.flaeche().breite(); }
-    std::int32_t hoehe() override { return umgebung_.flaeche().hoehe(); }
-    std::int32_t kipphoehe() override { return umgebung_.flaeche().kipphoehe(); }
-    void stiftSetzen(Farbe farbe) override { umgebung_.flaeche().stiftSetzen(farbe); }
-    void pinselfarbeSetzen(Farbe farbe) override { umgebung_.flaeche().pinselfarbeSetzen(farbe); }
-    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
-                  std::int32_t unten) override {
-        umgebung_.flaeche().fillRect(links, oben, rechts, unten);
-    }
-    void moveTo(std::int32_t x, std::int32_t y) override { umgebung_.flaeche().moveTo(x, y); }
-    void lineTo(std::int32_t x, std::int32_t y) override { umgebung_.flaeche().lineTo(x, y); }
-    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
-        umgebung_.flaeche().ellipse(x1, y1, x2, y2);
-    }
+  protected:
+    Zeichenflaeche& ziel() override { return umgebung_.flaeche(); }
 
   private:
     Laufumgebung& umgebung_;

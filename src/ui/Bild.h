@@ -31,24 +31,14 @@ class Bildanzeige : public QWidget {
 // The surface a drawing run draws on: every call goes to the picture that Bild holds at that
 // moment, so a run survives the picture being replaced while it serves events. The flip
 // height is the client area's height.
-class Bildweiterleitung final : public Zeichenflaeche {
+class Bildweiterleitung final : public Weiterleitungsflaeche {
   public:
     explicit Bildweiterleitung(Bildanzeige& bild) : bild_(bild) {}
 
-    std::int32_t breite() override { return bild_.leinwand().breite(); }
-    std::int32_t hoehe() override { return bild_.leinwand().hoehe(); }
     std::int32_t kipphoehe() override { return bild_.height(); }
-    void stiftSetzen(Farbe farbe) override { bild_.leinwand().stiftSetzen(farbe); }
-    void pinselfarbeSetzen(Farbe farbe) override { bild_.leinwand().pinselfarbeSetzen(farbe); }
-    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
-                  std::int32_t unten) override {
-        bild_.leinwand().fillRect(links, oben, rechts, unten);
-    }
-    void moveTo(std::int32_t x, std::int32_t y) override { bild_.leinwand().moveTo(x, y); }
-    void lineTo(std::int32_t x, std::int32_t y) override { bild_.leinwand().lineTo(x, y); }
-    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
-        bild_.leinwand().ellipse(x1, y1, x2, y2);
-    }
+
+  protected:
+    Zeichenflaeche& ziel() override { return bild_.leinwand(); }
 
   private:
     Bildanzeige& bild_;
