@@ -8,7 +8,7 @@ namespace zolmira {
 // The one error type of the program. Its text is the German message (UTF-8) that the
 // standard error box shows; every command catches it at its boundary.
 class Fehler : public std::runtime_error {
-public:
+  public:
     explicit Fehler(const std::string& text) : std::runtime_error(text) {}
 };
 

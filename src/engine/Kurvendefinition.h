@@ -48,10 +48,10 @@ void neuwerteSetzen(Kurvendefinition& def, std::int32_t clientBreite, std::int32
 // The source of the "Neu" line colours: uniform from 0 to 15, always the same sequence
 // from a fixed start state.
 class NeuFarbgenerator {
-public:
+  public:
     Farbe naechste();
 
-private:
+  private:
     std::uint64_t zustand_ = 0x5A4F4C4D495241ULL;
 };
 

@@ -6,7 +6,7 @@ namespace zolmira {
 // pending events at their fixed points and test the abort flag afterwards. The defaults
 // serve nothing and never abort, which is what a run without a window needs.
 class Laufsteuerung {
-public:
+  public:
     virtual ~Laufsteuerung() = default;
 
     // Called at the fixed points (every 40th rewriting pass, every 40th word position).

@@ -11,13 +11,13 @@ std::size_t speicherbudget();
 
 // Replaces the budget while it lives (for tests); the previous one comes back afterwards.
 class SpeicherbudgetSetzen {
-public:
+  public:
     explicit SpeicherbudgetSetzen(std::size_t bytes);
     ~SpeicherbudgetSetzen();
     SpeicherbudgetSetzen(const SpeicherbudgetSetzen&) = delete;
     SpeicherbudgetSetzen& operator=(const SpeicherbudgetSetzen&) = delete;
 
-private:
+  private:
     std::size_t vorher_;
 };
 

@@ -10,7 +10,7 @@ namespace zolmira {
 // top left, y growing downward. The raster canvas, the window's picture, the vector writer
 // of the renderer and the recording surface of the tests implement it.
 class Zeichenflaeche {
-public:
+  public:
     virtual ~Zeichenflaeche() = default;
 
     virtual std::int32_t breite() = 0;
@@ -37,7 +37,7 @@ public:
 // A surface that hands every call on to another one, asked for anew for each call: a surface
 // that is replaced meanwhile (a resize served during a run) gets the rest of the calls.
 class Weiterleitungsflaeche : public Zeichenflaeche {
-public:
+  public:
     std::int32_t breite() override { return ziel().breite(); }
     std::int32_t hoehe() override { return ziel().hoehe(); }
     std::int32_t kipphoehe() override { return ziel().kipphoehe(); }
@@ -53,7 +53,7 @@ public:
         ziel().ellipse(x1, y1, x2, y2);
     }
 
-protected:
+  protected:
     // The surface that receives the call.
     virtual Zeichenflaeche& ziel() = 0;
 };

@@ -12,7 +12,7 @@ namespace zolmira {
 // What a drawing run needs of the window around it. The window, the headless renderer and
 // the tests implement it.
 class Laufumgebung : public Laufsteuerung {
-public:
+  public:
     // The surface to draw on; a run asks for it anew for every operation.
     virtual Zeichenflaeche& flaeche() = 0;
     // Auswahl := no selection.

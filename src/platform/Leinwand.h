@@ -35,7 +35,7 @@ struct Rechteck {
 // coordinate is safe: drawing is clipped to the buffer. As a drawing surface its flip
 // height is its own height.
 class Leinwand : public Zeichenflaeche {
-public:
+  public:
     // A canvas filled white.
     Leinwand(std::int32_t breite, std::int32_t hoehe);
 
@@ -68,7 +68,7 @@ public:
     // Bytes per row.
     std::int32_t zeilenlaenge() const { return breite_ * 4; }
 
-private:
+  private:
     std::int32_t breite_;
     std::int32_t hoehe_;
     std::vector<std::uint32_t> daten_;
