@@ -64,8 +64,7 @@ class Ausgabedatei {
         : name_(name), vorlaeufig_(name + ".tmp-" + std::to_string(::getpid())) {
         strom_.open(vorlaeufig_, std::ios::binary | std::ios::trunc);
         if (!strom_) {
-            throw Fehler("Datei \"" + vollerPfad(name_) + "\" kann nicht erstellt werden. " +
-                         systemFehlertext(errno));
+            throw erstellenFehler(name_, errno);
         }
     }
     ~Ausgabedatei() {
@@ -82,8 +81,7 @@ class Ausgabedatei {
         std::error_code fehler;
         std::filesystem::rename(vorlaeufig_, name_, fehler);
         if (fehler) {
-            throw Fehler("Datei \"" + vollerPfad(name_) + "\" kann nicht erstellt werden. " +
-                         systemFehlertext(fehler.value()));
+            throw erstellenFehler(name_, fehler.value());
         }
         fertig_ = true;
     }

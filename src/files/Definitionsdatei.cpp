@@ -64,12 +64,6 @@ std::string ursachentext(const std::filesystem::path& vollerName, int fehlernumm
     return systemFehlertext(fehlernummer);
 }
 
-[[noreturn]] void nichtErstellbar(const std::filesystem::path& datei, int fehlernummer) {
-    const std::string pfad = vollerPfad(datei);
-    throw Fehler("Datei \"" + pfad + "\" kann nicht erstellt werden. " +
-                 ursachentext(pfad, fehlernummer));
-}
-
 [[noreturn]] void nichtLesbar(const std::filesystem::path& datei, int fehlernummer) {
     const std::string pfad = vollerPfad(datei);
     throw Fehler("Datei " + pfad + " kann nicht geöffnet werden. " +
@@ -166,7 +160,7 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
     for (auto feld : kZahlfelder) defZeilen.push_back(std::to_string(def.*feld));
 
     Dateideskriptor ziel(::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!ziel.offen()) nichtErstellbar(datei, errno);
+    if (!ziel.offen()) throw erstellenFehler(datei, errno);
     // close() can be the first to report a full disk (network file systems).
     if (!allesSchreiben(ziel.nummer(), dateiinhalt(defZeilen)) || !ziel.schliessen()) {
         throw Fehler("Stream-Schreibfehler");
@@ -224,6 +218,12 @@ std::string vollerPfad(const std::filesystem::path& datei) {
     const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
     // Without a current directory (it was removed) the name is shown as given.
     return (fehler ? datei : absolut).lexically_normal().string();
+}
+
+Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer) {
+    const std::string pfad = vollerPfad(datei);
+    return Fehler("Datei \"" + pfad + "\" kann nicht erstellt werden. " +
+                  ursachentext(pfad, fehlernummer));
 }
 
 }  // namespace zolmira

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
 
 namespace zolmira {
@@ -42,6 +43,10 @@ std::int32_t zahlUmwandeln(const std::string& zeile);
 
 // The file name as the messages show it: absolute, against the current directory.
 std::string vollerPfad(const std::filesystem::path& datei);
+
+// The error of a file that cannot be created or emptied for writing:
+// "Datei "%s" kann nicht erstellt werden. %s" with the full path and the system's text.
+Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer);
 
 // The operating system's German text for an error number, without a trailing full stop.
 std::string systemFehlertext(int fehlernummer);
