@@ -12,7 +12,7 @@ mkdir -p "$ziel"
 
 farbpaare=("Dunkelblau Creme" "Grün Weiß" "Braun Dollargrün" "Purpur Himmelblau"
            "Schwarz Silber" "Grünblau Creme" "Gelb Dunkelblau" "Weiß Grünblau")
-blattfiguren=" Apfelbaum Beerenstrauch Kirschzweig Pusteblume Ranke "
+blattfiguren=" Apfelbaum Beerenstrauch Kirschzweig Pusteblume Ranke Weinrebe "
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
