@@ -3,7 +3,7 @@
 # catalogue's pictures, captioned with their names, on one contact sheet (ImageMagick).
 #   tools/kontaktbogen.sh [ZIELORDNER]     writes ZIELORDNER/L-Systeme.png and L2-Systeme.png
 # The files hold no colours, so the sheet takes turns through a few pairs of the program's
-# colour table; the plants named in BLATTFIGUREN are drawn with leaves.
+# colour table; the plants named in blattfiguren are drawn with leaves.
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 renderer=${ZOLMIRA_RENDER:-$wurzel/build/tools/zolmira-render}
@@ -25,17 +25,12 @@ for katalog in L-Systeme L2-Systeme; do
         read -r linie grund <<<"${farbpaare[nummer % ${#farbpaare[@]}]}"
         blaetter=()
         [[ $blattfiguren == *" $name "* ]] && blaetter=(--leaves)
-        anfang=$(date +%s%N)
         "$renderer" --color "$linie" --background "$grund" "${blaetter[@]}" \
-            "$datei" "$arbeit/$katalog/$(printf %03d "$nummer").png"
-        dauer=$((($(date +%s%N) - anfang) / 1000000))
-        printf '%-32s %5d ms\n' "$name" "$dauer"
-        # montage takes the caption from the picture's label.
-        convert "$arbeit/$katalog/$(printf %03d "$nummer").png" -set label "$name" \
-            "$arbeit/$katalog/$(printf %03d "$nummer").png"
+            "$datei" "$arbeit/$katalog/$name.png"
         nummer=$((nummer + 1))
     done
-    montage "$arbeit/$katalog"/*.png -tile 6x -geometry 350x290+6+6 -pointsize 16 \
-        -background "#dddddd" "$ziel/$katalog.png"
+    # The caption is the picture's file name without its extension.
+    montage -label '%t' "$arbeit/$katalog"/*.png -tile 6x -geometry 350x290+6+6 \
+        -pointsize 16 -background "#dddddd" "$ziel/$katalog.png"
     echo "$ziel/$katalog.png"
 done
