@@ -22,9 +22,13 @@ Zustand startzustand(const Kurvendefinition& def);
 // The decimal separator of the system's number format ("." under the C locale).
 char systemDezimaltrenner();
 
-// The drawing pass: walks the word and draws on the surface, fetching nothing of the
-// surface across serving events. Laenge, Winkelzuwachs and Blaetter are read at each use.
-// Failures are Fehler exceptions carrying the texts of the engine; what was drawn stays.
+// The drawing pass: walks the word and draws on the target's surface, which it fetches anew
+// after every serving of events, with the flip height. Laenge, Winkelzuwachs and Blaetter are
+// read at each use. Failures are Fehler exceptions carrying the texts of the engine; what was
+// drawn stays.
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
+// The same on one surface that nothing replaces.
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
                  Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner);
 
