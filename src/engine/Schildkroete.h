@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/Kurvendefinition.h"
@@ -7,6 +8,15 @@
 #include "engine/Zeichenflaeche.h"
 
 namespace zolmira {
+
+// Every pixel of a figure depends on the turtle computing in the 80-bit extended format of the
+// x87. Where long double is anything else, the build stops here instead of drawing other
+// pixels.
+static_assert(std::numeric_limits<long double>::radix == 2 &&
+                  std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 &&
+                  std::numeric_limits<long double>::min_exponent == -16381,
+              "long double must be the x87 80-bit extended format");
 
 // The turtle state, in 80-bit extended precision; y grows upward.
 struct Zustand {
