@@ -267,7 +267,7 @@ class Schildkroete {
     }
 
     // Returns false when the run was abandoned after a step.
-    bool handeln(Lage& lage, Aktion aktion, std::size_t i) {
+    [[gnu::always_inline]] bool handeln(Lage& lage, Aktion aktion, std::size_t i) {
         switch (aktion) {
             case Aktion::Nichts:
                 break;
@@ -351,13 +351,13 @@ class Schildkroete {
     }
 
     // The stack counts against the same budget as the word it belongs to.
-    void stapelVergroessern() {
+    [[gnu::noinline]] void stapelVergroessern() {
         const std::size_t kapazitaet = std::max<std::size_t>(64, 2 * stapel_.capacity());
         speicherPruefen(wort_.size() + kapazitaet * sizeof(Lage));
         stapel_.reserve(kapazitaet);
     }
 
-    void zurueck(Lage& lage) {
+    [[gnu::noinline]] void zurueck(Lage& lage) {
         if (stapel_.empty()) return;
         if (def_.Blaetter) blattZeichnen(lage);
         lage = stapel_.back();
@@ -388,7 +388,8 @@ class Schildkroete {
     // then the abort test. The state is updated before the surface is called: a run that
     // stops or fails in this step discards it, so only the order of the surface calls and
     // their errors shows.
-    bool schreiten(Lage& lage, bool linie, long double schrittlaenge, std::size_t position) {
+    [[gnu::always_inline]] bool schreiten(Lage& lage, bool linie, long double schrittlaenge,
+                                          std::size_t position) {
         const std::int32_t kipphoehe = kipphoehe_;
         const Richtungstabelle::Richtung& richtung = richtungen_.fuer(lage.Winkel);
         const long double x = richtung.cos * schrittlaenge + lage.XPos;
