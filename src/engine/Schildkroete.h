@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Kurvendefinition.h"
 #include "engine/Laufsteuerung.h"
@@ -21,6 +23,10 @@ Zustand startzustand(const Kurvendefinition& def);
 
 // The decimal separator of the system's number format ("." under the C locale).
 char systemDezimaltrenner();
+
+// The number that an argument's characters form, with the given decimal separator; none when
+// they form no number. Read as the standard conversion of the platform reads a text.
+std::optional<long double> gleitkommawert(std::string_view text, char dezimaltrenner);
 
 // The drawing pass: walks the word and draws on the surface, fetching nothing of the
 // surface across serving events. Laenge, Winkelzuwachs and Blaetter are read at each use.
