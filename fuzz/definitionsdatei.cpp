@@ -134,7 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     Zeilen defZeilen{"alter Inhalt"};
     zolmira::definitionLesen(datei, defZeilen);
-    pruefen(defZeilen == erwarteteZeilen(bytes), "Zeilen weichen ab");
+    // The reader keeps at most one line more than a definition has.
+    Zeilen erwartet = erwarteteZeilen(bytes);
+    if (erwartet.size() > 15) erwartet.resize(15);
+    pruefen(defZeilen == erwartet, "Zeilen weichen ab");
     pruefen(zolmira::groesseStimmt(defZeilen) == (defZeilen.size() == 14), "Größenregel");
     if (!zolmira::groesseStimmt(defZeilen)) return 0;
 

@@ -345,6 +345,17 @@ TEST_F(Lesen, DateiOhneLeserecht) {
                              " kann nicht geöffnet werden. Zugriff verweigert");
 }
 
+// A file of line breaks only: the list stops one line past the 14 of a definition, so that a
+// hundred megabytes of them neither take gigabytes of lines nor freeze the window.
+TEST_F(Lesen, HaeltHoechstensEineZeileMehrAlsEineDefinition) {
+    bytesAblegen(pfad("umbrueche.txt"), std::string(100'000, '\n'));
+    Zeilen defZeilen;
+    definitionLesen(pfad("umbrueche.txt"), defZeilen);
+    EXPECT_EQ(defZeilen, Zeilen(15, ""));
+    EXPECT_FALSE(groesseStimmt(defZeilen));
+    EXPECT_EQ(zeilenTrennen(std::string(100'000, '\n')).size(), 100'000u);
+}
+
 TEST_F(Lesen, DateiGroesserAlsDasSpeicherbudget) {
     bytesAblegen(pfad("flocke.txt"), kSchneeflockendatei);
     Zeilen defZeilen{"alter Inhalt"};
