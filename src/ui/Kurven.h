@@ -6,11 +6,16 @@
 
 #include "engine/Kurvendefinition.h"
 #include "files/Definitionsdatei.h"
+#include "platform/Dateiauswahl.h"
 #include "ui/Bild.h"
 #include "ui/Kurvenlauf.h"
 
 class QAction;
 class QMenu;
+
+namespace zolmira {
+class Spaltenmenue;
+}
 
 namespace zolmira {
 
@@ -50,6 +55,13 @@ class TKurven : public QMainWindow {
     void ParameterClick();
     void InfoClick();
     void HinweiseClick();
+    // Loading, saving and the catalogue menus (KurvenDateien.cpp).
+    void LadenClick();
+    void SpeichernClick();
+    void ZeilenUebernehmen();
+    void KatalogeFuellen();
+    void LGClick(QAction* sender);
+    void LG2Click(QAction* sender);
 
     // Controls.
     Bildanzeige* Bild;
@@ -65,8 +77,8 @@ class TKurven : public QMainWindow {
     QAction* N1;
     QAction* Ende;
     QAction* Parameter;
-    QMenu* LG;
-    QMenu* LG2;
+    Spaltenmenue* LG;
+    Spaltenmenue* LG2;
     QMenu* Option;
     // "Speicher anzeigen": a checkable item, so clicking it inverts its mark.
     QAction* Anzeige;
@@ -74,6 +86,8 @@ class TKurven : public QMainWindow {
     QAction* Info;
     QAction* N2;
     QAction* Hinweise;
+    Dateidialog DateiLesen;
+    Dateidialog DateiSpeichern;
 
     // Fields.
     Auswahlrechteck Auswahl;
@@ -99,6 +113,9 @@ class TKurven : public QMainWindow {
     QAction* trennlinie(QMenu& menue, const char* name);
     void befehlVerbinden(QAction& punkt, void (TKurven::*handler)());
     void clientGroesseSetzen(int breite, int hoehe);
+    void katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
+                        void (TKurven::*handler)(QAction*));
+    void katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QAction* eintrag);
 
     Kurvenlauf lauf_;
     NeuFarbgenerator neuFarben_;

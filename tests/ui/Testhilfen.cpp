@@ -1,5 +1,7 @@
 #include "Testhilfen.h"
 
+#include <stdlib.h>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -76,6 +78,13 @@ void beimNaechstenBedienen(std::function<void()> aktion) {
 }
 
 void FensterTest::SetUp() {
+    arbeitsverzeichnis_ = std::filesystem::current_path();
+    std::string muster =
+        (std::filesystem::temp_directory_path() / "zolmira-fenster-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    startordner = muster;
+    std::filesystem::current_path(startordner);
+    startordnerFuellen();
     fensterErzeugen();
     Kurven->ereignisbedienung().abstandSetzen(std::chrono::milliseconds{0});
 }
@@ -87,6 +96,13 @@ void FensterTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    std::filesystem::current_path(arbeitsverzeichnis_);
+    std::filesystem::remove_all(startordner);
+}
+
+void FensterTest::startordnerFuellen() {
+    std::filesystem::create_directories(startordner / "Kurven-Definitionen/L-Systeme");
+    std::filesystem::create_directories(startordner / "Kurven-Definitionen/L2-Systeme");
 }
 
 void FensterTest::clientGroesseSetzen(int breite, int hoehe) {

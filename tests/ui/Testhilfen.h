@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -45,10 +46,17 @@ void beimNaechstenBedienen(std::function<void()> aktion);
 
 // The five windows of the program with the boxes answered by an attrappe; serving events
 // at every offered point, so that short runs serve too. No window is left at the end.
+// The program starts in a temporary folder of its own, which holds the two catalogue
+// folders, empty unless startordnerFuellen puts something there; the current directory is
+// restored afterwards.
 class FensterTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs before the windows are created, with the start folder as current directory.
+    virtual void startordnerFuellen();
+
+    std::filesystem::path startordner;
 
     // Sets the main window's client area (the window is shown first).
     void clientGroesseSetzen(int breite, int hoehe);
@@ -57,6 +65,7 @@ class FensterTest : public ::testing::Test {
 
   private:
     MeldungsanzeigeErsetzen ersetzen_{boxen};
+    std::filesystem::path arbeitsverzeichnis_;
 };
 
 }  // namespace zolmira::test
