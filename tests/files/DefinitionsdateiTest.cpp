@@ -128,25 +128,7 @@ std::vector<std::string> dateinamen(const fs::path& ordner) {
     return namen;
 }
 
-// A file system that fills up after a few bytes: the process may not write beyond them.
-class Groessengrenze {
-  public:
-    explicit Groessengrenze(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &vorher_);
-        signalVorher_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit grenze = vorher_;
-        grenze.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    ~Groessengrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &vorher_);
-        ::signal(SIGXFSZ, signalVorher_);
-    }
-
-  private:
-    rlimit vorher_{};
-    sighandler_t signalVorher_;
-};
+using test::Groessengrenze;
 
 TEST_F(Schreiben, AbbruchMittendrinLaesstDieAlteDateiUnversehrt) {
     const std::string alt = "alte Definition, die bleiben muss\r\n";

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +56,26 @@ class DateiTest : public ::testing::Test {
 
     fs::path ordner_;
     fs::path arbeitsverzeichnis_;
+};
+
+// A file system that fills up after a few bytes: the process may not write beyond them.
+class Groessengrenze {
+  public:
+    explicit Groessengrenze(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        signalVorher_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = vorher_;
+        grenze.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Groessengrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &vorher_);
+        ::signal(SIGXFSZ, signalVorher_);
+    }
+
+  private:
+    rlimit vorher_{};
+    sighandler_t signalVorher_;
 };
 
 }  // namespace zolmira::test

@@ -32,6 +32,14 @@ QStringList Meldungsattrappe::texte() const {
     return texte;
 }
 
+std::optional<Dateiwahl> Dateiauswahlattrappe::waehlen(const Dateiauswahl& auswahl) {
+    auswahlen.push_back(auswahl);
+    if (antworten.size() < auswahlen.size() || !antworten[auswahlen.size() - 1]) {
+        return std::nullopt;
+    }
+    return Dateiwahl{*antworten[auswahlen.size() - 1], 0};
+}
+
 namespace {
 
 class Leinwandlauf : public Laufumgebung {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/Dateiauswahl.h"
 #include "platform/Leinwand.h"
 #include "platform/Meldung.h"
 
@@ -31,6 +32,16 @@ class Meldungsattrappe : public Meldungsanzeige {
     std::function<Knopf(const Meldung&)> antwort;
     // Runs while the word box is open.
     std::function<void(const QString&)> beimWort;
+};
+
+// Takes the place of the file dialogs: records what each one was asked and answers with the
+// next of the prepared choices; nothing prepared, or nothing as the choice, is a cancel.
+class Dateiauswahlattrappe : public Dateiauswahlanzeige {
+  public:
+    std::optional<Dateiwahl> waehlen(const Dateiauswahl& auswahl) override;
+
+    std::vector<Dateiauswahl> auswahlen;
+    std::vector<std::optional<QString>> antworten;
 };
 
 // The picture a complete drawing run makes of the definition on a fresh canvas.
