@@ -15,10 +15,26 @@ QString endungDesFilters(const QString& filter) {
     return muster.match(filter).captured(1);
 }
 
+// Without a fixed suffix, a typed name gets that of the filter chosen when the user accepts.
+class Dateidialogfenster : public QFileDialog {
+  public:
+    Dateidialogfenster(QWidget* eltern, bool endungNachFilter)
+        : QFileDialog(eltern), endungNachFilter_(endungNachFilter) {}
+
+  protected:
+    void accept() override {
+        if (endungNachFilter_) setDefaultSuffix(endungDesFilters(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+
+  private:
+    bool endungNachFilter_;
+};
+
 class QtDateiauswahlanzeige : public Dateiauswahlanzeige {
   public:
     std::optional<Dateiwahl> waehlen(const Dateiauswahl& auswahl) override {
-        QFileDialog dialog(QApplication::activeWindow());
+        Dateidialogfenster dialog(QApplication::activeWindow(), auswahl.standardendung.isEmpty());
         const bool speichern = auswahl.art == Dateiauswahlart::Speichern;
         dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         // A typed name of a file that does not exist is let through; opening it tells why not.
@@ -26,7 +42,7 @@ class QtDateiauswahlanzeige : public Dateiauswahlanzeige {
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !auswahl.ueberschreibenBestaetigen);
         if (!auswahl.titel.isEmpty()) dialog.setWindowTitle(auswahl.titel);
         dialog.setNameFilters(auswahl.filter);
-        endungFolgen(dialog, auswahl);
+        dialog.setDefaultSuffix(auswahl.standardendung);
         if (!auswahl.anfangsordner.isEmpty()) {
             dialog.setDirectory(QDir::current().absoluteFilePath(auswahl.anfangsordner));
         }
@@ -34,25 +50,15 @@ class QtDateiauswahlanzeige : public Dateiauswahlanzeige {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
-        return Dateiwahl{dialog.selectedFiles().front(),
-                         static_cast<int>(std::max<qsizetype>(
-                             0, auswahl.filter.indexOf(dialog.selectedNameFilter())))};
-    }
-
-  private:
-    static void endungFolgen(QFileDialog& dialog, const Dateiauswahl& auswahl) {
-        if (!auswahl.standardendung.isEmpty()) {
-            dialog.setDefaultSuffix(auswahl.standardendung);
-            return;
-        }
-        if (auswahl.filter.isEmpty()) return;
-        dialog.setDefaultSuffix(endungDesFilters(auswahl.filter.front()));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(endungDesFilters(filter));
-                         });
+        const auto filter =
+            std::max<qsizetype>(0, auswahl.filter.indexOf(dialog.selectedNameFilter()));
+        return Dateiwahl{dialog.selectedFiles().front(), static_cast<int>(filter)};
     }
 };
+
+}  // namespace
+
+namespace {
 
 Dateiauswahlanzeige*& aktuelleAnzeige() {
     static Dateiauswahlanzeige* anzeige = &echteDateiauswahlanzeige();
