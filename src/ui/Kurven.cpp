@@ -34,6 +34,10 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     setCentralWidget(Bild);
     menueAnlegen();
     clientGroesseSetzen(StartBreite, StartHoehe);
+    // The window itself holds the keyboard focus. The menu bar takes it while it is worked
+    // with the keyboard and gives it back to whoever held it before; with nobody holding it,
+    // the bar would keep it and swallow every later Esc.
+    setFocus();
 }
 
 int TKurven::clientBreite() const { return Bild->width(); }
@@ -131,6 +135,7 @@ void TKurven::StartClick() {
 
 void TKurven::NeuClick() {
     neuwerteSetzen(Definition, clientBreite(), clientHoehe(), neuFarben_.naechste());
+    ParameterDLG->DefinitionEintragen(Definition);
     setWindowTitle("Zolmira (selbst definiertes Fraktal)");
     bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
     Bild->update();
