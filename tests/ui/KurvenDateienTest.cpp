@@ -10,10 +10,13 @@
 
 #include "../files/Testordner.h"
 #include "Testhilfen.h"
+#include "platform/Drehfeld.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Spaltenmenue.h"
+#include "platform/Wortfeld.h"
 #include "ui/Fenster.h"
 #include "ui/Kurven.h"
+#include "ui/Parameter.h"
 
 namespace zolmira {
 namespace {
@@ -64,6 +67,20 @@ struct Zustand {
         EXPECT_EQ(Kurven->Definition, definition);
         EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), bild));
     }
+};
+
+// What the parameter dialog shows: the axiom, then the six numbers.
+struct Dialoganzeige {
+    std::string axiom;
+    std::int32_t xStart, yStart, tiefe, laenge, richtung, winkel;
+
+    static Dialoganzeige jetzt() {
+        return {ParameterDLG->InitiatorEdit->bytes(), ParameterDLG->XEdit->wert(),
+                ParameterDLG->YEdit->wert(),          ParameterDLG->TiefeEdit->wert(),
+                ParameterDLG->LaengeEdit->wert(),     ParameterDLG->RichtungEdit->wert(),
+                ParameterDLG->DWEdit->wert()};
+    }
+    bool operator==(const Dialoganzeige&) const = default;
 };
 
 bool zeigtDefinition(const Kurvendefinition& def) {
@@ -169,6 +186,7 @@ TEST_F(Dateibefehle, FehlerBeimLadenLassenAllesWieEsWar) {
 TEST_F(Dateibefehle, FalscheZahlUebernimmtTeilweiseUndZeichnetNicht) {
     ablegen(startordner / "Zehn.txt", definitionsdatei("FX", "F-F", 111, 222, 1, "zehn", 45, 30));
     const Zustand vorher = Zustand::jetzt();
+    const Dialoganzeige dialogVorher = Dialoganzeige::jetzt();
     dialoge.antworten = {imStartordner("Zehn.txt")};
     Kurven->Laden->trigger();
 
@@ -183,6 +201,7 @@ TEST_F(Dateibefehle, FalscheZahlUebernimmtTeilweiseUndZeichnetNicht) {
     EXPECT_EQ(Kurven->Definition, erwartet);
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vorher.bild));
     EXPECT_EQ(boxen.texte(), QStringList{"'zehn' ist kein gültiger Integerwert."});
+    EXPECT_TRUE(Dialoganzeige::jetzt() == dialogVorher);
 }
 
 TEST_F(Dateibefehle, WerteAusserhalbDesDialogsWerdenGezeichnetUndGespeichert) {
@@ -192,6 +211,8 @@ TEST_F(Dateibefehle, WerteAusserhalbDesDialogsWerdenGezeichnetUndGespeichert) {
     Kurven->Laden->trigger();
     EXPECT_EQ(Kurven->Definition.Laenge, 150);
     EXPECT_TRUE(zeigtDefinition(Kurven->Definition));
+    // The dialog shows the length within its range; the definition keeps the file's.
+    EXPECT_TRUE(Dialoganzeige::jetzt() == (Dialoganzeige{"F", 10, 300, 1, 100, 0, 90}));
 
     dialoge.antworten.push_back(imStartordner("Wieder.txt"));
     Kurven->Speichern->trigger();
@@ -283,6 +304,7 @@ TEST_F(Kataloge, WahlSetztMarkeTitelOrdnerUndZeichnet) {
     const Kurvendefinition erwartet = mitDatei(Kurven->Definition, kQuadrat);
     EXPECT_EQ(Kurven->Definition, erwartet);
     EXPECT_TRUE(zeigtDefinition(erwartet));
+    EXPECT_TRUE(Dialoganzeige::jetzt() == (Dialoganzeige{"F+F+F+F", 300, 400, 2, 20, 0, 90}));
     // Each menu keeps its own mark.
     EXPECT_TRUE(Kurven->LG->actions().back()->isChecked());
     EXPECT_TRUE(Kurven->LG2->actions().front()->isChecked());
@@ -303,8 +325,10 @@ TEST_F(Kataloge, WahlSetztMarkeTitelOrdnerUndZeichnet) {
 TEST_F(Kataloge, EineFuenfzehnteZeileNachDemStartAendertNurDieMarke) {
     std::ofstream(katalog(kErsterKatalog) / "Quadrat.txt", std::ios::app) << "1\r\n";
     const Zustand vorher = Zustand::jetzt();
+    const Dialoganzeige dialogVorher = Dialoganzeige::jetzt();
     Kurven->LG->actions().back()->trigger();
     vorher.unveraendert();
+    EXPECT_TRUE(Dialoganzeige::jetzt() == dialogVorher);
     EXPECT_TRUE(Kurven->LG->actions().back()->isChecked());
     ASSERT_EQ(boxen.meldungen.size(), 1U);
     EXPECT_EQ(boxen.meldungen[0].titel, "Fehler");
