@@ -33,6 +33,7 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     setWindowTitle("Zolmira");
     setCentralWidget(Bild);
     menueAnlegen();
+    Bild->installEventFilter(this);
     clientGroesseSetzen(StartBreite, StartHoehe);
     // The window itself holds the keyboard focus. The menu bar takes it while it is worked
     // with the keyboard and gives it back to whoever held it before; with nobody holding it,
@@ -81,8 +82,8 @@ void TKurven::dateimenueAnlegen() {
     N8 = trennlinie(*Datei, "N8");
     Neu = menuepunkt(*Datei, "Neu", "&Neu", &TKurven::NeuClick);
     Quit = menuepunkt(*Datei, "Quit", "&Abbruch", &TKurven::QuitClick, Qt::CTRL | Qt::Key_Q);
-    Zwischenablage =
-        menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", nullptr, Qt::CTRL | Qt::Key_C);
+    Zwischenablage = menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", &TKurven::AblageClick,
+                                Qt::CTRL | Qt::Key_C);
     N5 = trennlinie(*Datei, "N5");
     Laden = menuepunkt(*Datei, "Laden", "&Laden", &TKurven::LadenClick, Qt::CTRL | Qt::Key_L);
     Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", &TKurven::SpeichernClick,

@@ -7,17 +7,17 @@
 #include "engine/Kurvendefinition.h"
 #include "files/Definitionsdatei.h"
 #include "platform/Dateiauswahl.h"
+#include "platform/Maus.h"
 #include "ui/Bild.h"
 #include "ui/Kurvenlauf.h"
 
 class QAction;
 class QMenu;
+class QMouseEvent;
 
 namespace zolmira {
+
 class Spaltenmenue;
-}
-
-namespace zolmira {
 
 // The selection rectangle; all -1: no selection.
 struct Auswahlrechteck {
@@ -62,6 +62,11 @@ class TKurven : public QMainWindow {
     void KatalogeFuellen();
     void LGClick(QAction* sender);
     void LG2Click(QAction* sender);
+    // The selection rectangle over Bild and its copy to the clipboard.
+    void BildMouseDown(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void BildMouseMove(Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void BildMouseUp(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void AblageClick();
 
     // Controls.
     Bildanzeige* Bild;
@@ -103,6 +108,8 @@ class TKurven : public QMainWindow {
     void changeEvent(QEvent* ereignis) override;
     // Centres the window on the screen when it is first shown.
     void showEvent(QShowEvent* ereignis) override;
+    // Hands the mouse events of Bild to its handlers.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
     void menueAnlegen();
@@ -116,6 +123,9 @@ class TKurven : public QMainWindow {
     void katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
                         void (TKurven::*handler)(QAction*));
     void katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QAction* eintrag);
+    void mausereignisBedienen(const QMouseEvent& ereignis);
+    // Draws the outline of Auswahl with the canvas's current pen and brush.
+    void auswahlZeichnen();
 
     Kurvenlauf lauf_;
     NeuFarbgenerator neuFarben_;
