@@ -1,18 +1,15 @@
 #include "tools/Rendern.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QImage>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <optional>
+#include <string_view>
 
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
 #include "engine/Zeichenlauf.h"
+#include "files/AtomareDatei.h"
 #include "files/Definitionsdatei.h"
 #include "platform/Leinwand.h"
 #include "tools/SvgFlaeche.h"
@@ -37,8 +34,7 @@ Kurvendefinition definitionLaden(const Renderauftrag& auftrag) {
     def.Hintergrundfarbe = auftrag.hintergrundfarbe;
     def.Blaetter = auftrag.blaetter;
     Zeilen defZeilen;
-    definitionLesen(auftrag.definition, defZeilen);
-    if (!groesseStimmt(defZeilen)) throw Fehler(FalscheDateigroesse);
+    definitionsdateiLesen(auftrag.definition, defZeilen);
     zeilenInDefinition(defZeilen, def);
     return def;
 }
@@ -56,43 +52,6 @@ std::optional<std::string> zeichnenAuf(Zeichenflaeche& flaeche, const Kurvendefi
     return std::nullopt;
 }
 
-// The picture goes to a temporary file beside the output, which replaces the output only once
-// it is complete: a failure never leaves half a picture behind.
-class Ausgabedatei {
-  public:
-    explicit Ausgabedatei(const std::string& name)
-        : name_(name), vorlaeufig_(name + ".tmp-" + std::to_string(::getpid())) {
-        strom_.open(vorlaeufig_, std::ios::binary | std::ios::trunc);
-        if (!strom_) {
-            throw erstellenFehler(name_, errno);
-        }
-    }
-    ~Ausgabedatei() {
-        if (!fertig_) {
-            strom_.close();
-            std::error_code ignoriert;
-            std::filesystem::remove(vorlaeufig_, ignoriert);
-        }
-    }
-    std::ostream& strom() { return strom_; }
-    void abschliessen() {
-        strom_.close();
-        if (!strom_) throw Fehler("Stream-Schreibfehler");
-        std::error_code fehler;
-        std::filesystem::rename(vorlaeufig_, name_, fehler);
-        if (fehler) {
-            throw erstellenFehler(name_, fehler.value());
-        }
-        fertig_ = true;
-    }
-
-  private:
-    std::string name_;
-    std::string vorlaeufig_;
-    std::ofstream strom_;
-    bool fertig_ = false;
-};
-
 std::optional<std::string> alsPngZeichnen(const Renderauftrag& auftrag,
                                           const Kurvendefinition& def) {
     speicherPruefen(static_cast<std::size_t>(auftrag.breite) * auftrag.hoehe * 4);
@@ -104,15 +63,16 @@ std::optional<std::string> alsPngZeichnen(const Renderauftrag& auftrag,
     QBuffer puffer(&png);
     puffer.open(QIODevice::WriteOnly);
     if (!bild.save(&puffer, "PNG")) throw Fehler("Stream-Schreibfehler");
-    Ausgabedatei datei(auftrag.ausgabe);
-    datei.strom().write(png.constData(), png.size());
+    // A failure never leaves half a picture behind.
+    AtomareDatei datei(auftrag.ausgabe);
+    datei.schreiben(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     datei.abschliessen();
     return fehler;
 }
 
 std::optional<std::string> alsSvgZeichnen(const Renderauftrag& auftrag,
                                           const Kurvendefinition& def) {
-    Ausgabedatei datei(auftrag.ausgabe);
+    AtomareDatei datei(auftrag.ausgabe);
     SvgFlaeche svg(datei.strom(), auftrag.breite, auftrag.hoehe);
     auto fehler = zeichnenAuf(svg, def);
     svg.abschliessen();

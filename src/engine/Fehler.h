@@ -12,6 +12,13 @@ class Fehler : public std::runtime_error {
     explicit Fehler(const std::string& text) : std::runtime_error(text) {}
 };
 
+// An error that the program's own code checks and reports in a box of type error (caption
+// "Fehler") instead of the standard error box; the text is shown as it stands.
+class Fehlermeldung : public Fehler {
+  public:
+    using Fehler::Fehler;
+};
+
 // Texts of the errors that the engine and the platform raise.
 namespace fehlertext {
 inline constexpr const char* Bereichspruefung = "Fehler bei Bereichsprüfung";

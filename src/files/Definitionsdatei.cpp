@@ -14,6 +14,7 @@
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
 #include "engine/Zeichensatz.h"
+#include "files/AtomareDatei.h"
 
 namespace zolmira {
 
@@ -31,7 +32,7 @@ constexpr std::size_t kZeilenzahl = kWortfelder.size() + kZahlfelder.size();
 
 constexpr std::string_view kZeilenende = "\r\n";
 
-// Closes the descriptor on every way out; the writer closes it itself to see the result.
+// Closes the descriptor on every way out.
 class Dateideskriptor {
   public:
     explicit Dateideskriptor(int nummer) : nummer_(nummer) {}
@@ -43,12 +44,6 @@ class Dateideskriptor {
 
     int nummer() const { return nummer_; }
     bool offen() const { return nummer_ >= 0; }
-
-    bool schliessen() {
-        const int ergebnis = ::close(nummer_);
-        nummer_ = -1;
-        return ergebnis == 0;
-    }
 
   private:
     int nummer_;
@@ -77,18 +72,6 @@ std::string dateiinhalt(const Zeilen& zeilen) {
         inhalt += kZeilenende;
     }
     return inhalt;
-}
-
-// A short count is no error for write(); the rest is tried again, and only a write that
-// makes no progress is one (on a full disk: ENOSPC, or 0 bytes).
-bool allesSchreiben(int datei, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t geschrieben = ::write(datei, bytes.data(), bytes.size());
-        if (geschrieben < 0 && errno == EINTR) continue;
-        if (geschrieben <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(geschrieben));
-    }
-    return true;
 }
 
 // Reads to the end, whatever the file claims as its size; returns the failing errno.
@@ -159,12 +142,9 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
     for (auto feld : kWortfelder) defZeilen.push_back(def.*feld);
     for (auto feld : kZahlfelder) defZeilen.push_back(std::to_string(def.*feld));
 
-    Dateideskriptor ziel(::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!ziel.offen()) throw erstellenFehler(datei, errno);
-    // close() can be the first to report a full disk (network file systems).
-    if (!allesSchreiben(ziel.nummer(), dateiinhalt(defZeilen)) || !ziel.schliessen()) {
-        throw Fehler("Stream-Schreibfehler");
-    }
+    AtomareDatei ziel(datei);
+    ziel.schreiben(dateiinhalt(defZeilen));
+    ziel.abschliessen();
 }
 
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
@@ -195,12 +175,22 @@ Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {
     return zeilen;
 }
 
+void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
+    definitionLesen(datei, defZeilen);
+    if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
+}
+
+std::string nameBisZumPunkt(const std::filesystem::path& datei) {
+    const std::string name = datei.filename().string();
+    return name.substr(0, name.find('.'));
+}
+
 bool groesseStimmt(const Zeilen& defZeilen) { return defZeilen.size() == kZeilenzahl; }
 
 void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def) {
     // Callers apply the size rule first; this only keeps a missed check from reading past
     // the end.
-    if (!groesseStimmt(defZeilen)) throw Fehler(FalscheDateigroesse);
+    if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
     auto zeile = defZeilen.begin();
     for (auto feld : kWortfelder) def.*feld = *zeile++;
     // Each value is stored before the next line is converted: a bad line keeps those before.

@@ -7,6 +7,7 @@
 
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
+#include "files/Systemfehler.h"
 
 namespace zolmira {
 
@@ -17,8 +18,15 @@ using Zeilen = std::vector<std::string>;
 // The message of the size rule's own box.
 inline constexpr const char* FalscheDateigroesse = "Falsche Dateigröße!";
 
-// Writes the 14 lines of the definition, each followed by CR LF, through defZeilen.
-// Raises Fehler: "Datei "%s" kann nicht erstellt werden. %s" or "Stream-Schreibfehler".
+// The size rule's failure, shown in its own error box rather than the standard one.
+class FalscheDateigroesseFehler : public Fehlermeldung {
+  public:
+    FalscheDateigroesseFehler() : Fehlermeldung(FalscheDateigroesse) {}
+};
+
+// Writes the 14 lines of the definition, each followed by CR LF, through defZeilen. The
+// old file is replaced only by a complete new one (AtomareDatei). Raises Fehler: "Datei "%s" kann
+// nicht erstellt werden. %s" or "Stream-Schreibfehler".
 void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinition& def,
                          Zeilen& defZeilen);
 
@@ -27,6 +35,14 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
 // million line breaks then needs no list of them. The file name may be relative to the
 // current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
+
+// Reading a whole definition file, as loading, the catalogue picks and the renderer do: the
+// file's lines into defZeilen, then the size rule, which raises FalscheDateigroesseFehler.
+void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
+
+// The file's name without folder, up to (not including) its first ".": Baum.alt.txt gives
+// Baum. Window titles, catalogue entries and the error box's caption are named this way.
+std::string nameBisZumPunkt(const std::filesystem::path& datei);
 
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
 // the very end starts no further line. Stops after `hoechstens` lines.
@@ -49,8 +65,5 @@ std::string vollerPfad(const std::filesystem::path& datei);
 // The error of a file that cannot be created or emptied for writing:
 // "Datei "%s" kann nicht erstellt werden. %s" with the full path and the system's text.
 Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer);
-
-// The operating system's German text for an error number, without a trailing full stop.
-std::string systemFehlertext(int fehlernummer);
 
 }  // namespace zolmira

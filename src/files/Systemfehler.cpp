@@ -1,7 +1,8 @@
+#include "files/Systemfehler.h"
+
 #include <cerrno>
 #include <string>
-
-#include "files/Definitionsdatei.h"
+#include <system_error>
 
 namespace zolmira {
 
@@ -49,6 +50,53 @@ std::string systemFehlertext(int fehlernummer) {
             return "Das Gerät ist nicht bereit";
         default:
             return "Unbekannter Systemfehler (Fehlernummer " + std::to_string(fehlernummer) + ")";
+    }
+}
+
+namespace {
+
+// The error codes of the original platform that a folder change can end with.
+constexpr int DateiNichtGefunden = 2;
+constexpr int PfadNichtGefunden = 3;
+constexpr int ZuVieleOffeneDateien = 4;
+constexpr int ZugriffVerweigert = 5;
+
+int fehlercode(const std::filesystem::path& ordner, int fehlernummer) {
+    std::error_code ignoriert;
+    switch (fehlernummer) {
+        case ENOENT:
+            // Only the last folder is missing, or already a folder above it.
+            return std::filesystem::is_directory(
+                       std::filesystem::absolute(ordner, ignoriert).parent_path(), ignoriert)
+                       ? DateiNichtGefunden
+                       : PfadNichtGefunden;
+        case ENOTDIR:
+            return PfadNichtGefunden;
+        case EMFILE:
+        case ENFILE:
+            return ZuVieleOffeneDateien;
+        case EACCES:
+        case EPERM:
+            return ZugriffVerweigert;
+        default:
+            return fehlernummer;
+    }
+}
+
+}  // namespace
+
+Fehler verzeichnisFehler(const std::filesystem::path& ordner, int fehlernummer) {
+    switch (const int code = fehlercode(ordner, fehlernummer)) {
+        case DateiNichtGefunden:
+            return Fehler("Datei nicht gefunden");
+        case PfadNichtGefunden:
+            return Fehler("Ungültiger Dateiname");
+        case ZuVieleOffeneDateien:
+            return Fehler("Zu viele geöffnete Dateien");
+        case ZugriffVerweigert:
+            return Fehler("Dateizugriff verweigert");
+        default:
+            return Fehler("E/A-Fehler " + std::to_string(code));
     }
 }
 

@@ -1,17 +1,18 @@
 #include "platform/Fehlerbox.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <new>
 
 #include "engine/Fehler.h"
+#include "files/Definitionsdatei.h"
 #include "platform/Meldung.h"
 
 namespace zolmira {
 
 QString anwendungstitel(const QString& programmdatei) {
-    const QString name = QFileInfo(programmdatei).fileName();
-    const QString titel = name.left(name.indexOf('.')).toLower();
+    const std::string name = nameBisZumPunkt(QFile::encodeName(programmdatei).toStdString());
+    const QString titel = QFile::decodeName(QByteArray::fromStdString(name)).toLower();
     return titel.left(1).toUpper() + titel.mid(1);
 }
 
@@ -27,6 +28,9 @@ void fehlerZeigen(const std::string& text) {
 void befehlAusfuehren(const std::function<void()>& befehl) {
     try {
         befehl();
+    } catch (const Fehlermeldung& meldung) {
+        meldungsanzeige().zeigen(zolmira::meldung(
+            Meldungsart::Fehler, QString::fromStdString(meldung.what()), {Knopf::OK}));
     } catch (const std::bad_alloc&) {
         fehlerZeigen(fehlertext::Arbeitsspeicher);
     } catch (const std::exception& fehler) {

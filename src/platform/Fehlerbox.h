@@ -17,7 +17,8 @@ QString anwendungstitel();
 void fehlerZeigen(const std::string& text);
 
 // The boundary of a command: runs it and shows any error in the standard error box, so that
-// the command ends at the failing step and no exception reaches the event loop.
+// the command ends at the failing step and no exception reaches the event loop. A
+// Fehlermeldung gets the program's own box of type error instead.
 void befehlAusfuehren(const std::function<void()>& befehl);
 
 }  // namespace zolmira

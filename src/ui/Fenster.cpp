@@ -25,7 +25,9 @@ void zerstoeren(Fenster*& verweis) {
 }  // namespace
 
 void fensterErzeugen() {
+    // The create handler reaches the main window through its reference like any handler.
     Kurven = new TKurven;
+    Kurven->FormCreate();
     ParameterDLG = new TParameterDLG;
     InfoBox = new TInfoBox;
     RegelnBox = new TRegelnBox;

@@ -10,6 +10,7 @@
 #include "platform/Fehlerbox.h"
 #include "platform/Mauszeiger.h"
 #include "platform/Meldung.h"
+#include "platform/Spaltenmenue.h"
 #include "platform/Tastenkuerzel.h"
 #include "platform/Zentrieren.h"
 #include "ui/Fenster.h"
@@ -38,7 +39,6 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     // with the keyboard and gives it back to whoever held it before; with nobody holding it,
     // the bar would keep it and swallow every later Esc.
     setFocus();
-    FormCreate();
 }
 
 int TKurven::clientBreite() const { return Bild->width(); }
@@ -58,10 +58,12 @@ void TKurven::menueAnlegen() {
     Parameter->setObjectName("Parameter");
     menuepunktBeschriften(*Parameter, "&Parameter");
     befehlVerbinden(*Parameter, &TKurven::ParameterClick);
-    LG = menuBar()->addMenu("&L-Grammatiken");
+    LG = new Spaltenmenue("&L-Grammatiken", this);
     LG->setObjectName("LG");
-    LG2 = menuBar()->addMenu("L2-&Grammatiken");
+    menuBar()->addMenu(LG);
+    LG2 = new Spaltenmenue("L2-&Grammatiken", this);
     LG2->setObjectName("LG2");
+    menuBar()->addMenu(LG2);
     Option = menuBar()->addMenu("&Option");
     Option->setObjectName("Option");
     Anzeige = menuepunkt(*Option, "Anzeige", "Speicher anzeigen");
@@ -83,8 +85,9 @@ void TKurven::dateimenueAnlegen() {
     Zwischenablage = menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", &TKurven::AblageClick,
                                 Qt::CTRL | Qt::Key_C);
     N5 = trennlinie(*Datei, "N5");
-    Laden = menuepunkt(*Datei, "Laden", "&Laden", nullptr, Qt::CTRL | Qt::Key_L);
-    Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", nullptr, Qt::CTRL | Qt::Key_N);
+    Laden = menuepunkt(*Datei, "Laden", "&Laden", &TKurven::LadenClick, Qt::CTRL | Qt::Key_L);
+    Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", &TKurven::SpeichernClick,
+                           Qt::CTRL | Qt::Key_N);
     N1 = trennlinie(*Datei, "N1");
     Ende = menuepunkt(*Datei, "Ende", "&Ende", &TKurven::EndeClick, Qt::ALT | Qt::Key_F4);
 }
@@ -123,6 +126,7 @@ void TKurven::FormCreate() {
         setWindowTitle("Zolmira (Schneeflockenkurve)");
         Definition.Blaetter = false;
         StartClick();
+        KatalogeFuellen();
     });
 }
 

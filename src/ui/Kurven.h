@@ -6,6 +6,7 @@
 
 #include "engine/Kurvendefinition.h"
 #include "files/Definitionsdatei.h"
+#include "platform/Dateiauswahl.h"
 #include "platform/Maus.h"
 #include "ui/Bild.h"
 #include "ui/Kurvenlauf.h"
@@ -15,6 +16,8 @@ class QMenu;
 class QMouseEvent;
 
 namespace zolmira {
+
+class Spaltenmenue;
 
 // The selection rectangle; all -1: no selection.
 struct Auswahlrechteck {
@@ -52,6 +55,13 @@ class TKurven : public QMainWindow {
     void ParameterClick();
     void InfoClick();
     void HinweiseClick();
+    // Loading, saving and the catalogue menus (KurvenDateien.cpp).
+    void LadenClick();
+    void SpeichernClick();
+    void ZeilenUebernehmen();
+    void KatalogeFuellen();
+    void LGClick(QAction* sender);
+    void LG2Click(QAction* sender);
     // The selection rectangle over Bild and its copy to the clipboard.
     void BildMouseDown(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
     void BildMouseMove(Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
@@ -72,8 +82,8 @@ class TKurven : public QMainWindow {
     QAction* N1;
     QAction* Ende;
     QAction* Parameter;
-    QMenu* LG;
-    QMenu* LG2;
+    Spaltenmenue* LG;
+    Spaltenmenue* LG2;
     QMenu* Option;
     // "Speicher anzeigen": a checkable item, so clicking it inverts its mark.
     QAction* Anzeige;
@@ -81,6 +91,8 @@ class TKurven : public QMainWindow {
     QAction* Info;
     QAction* N2;
     QAction* Hinweise;
+    Dateidialog DateiLesen;
+    Dateidialog DateiSpeichern;
 
     // Fields.
     Auswahlrechteck Auswahl;
@@ -108,6 +120,9 @@ class TKurven : public QMainWindow {
     QAction* trennlinie(QMenu& menue, const char* name);
     void befehlVerbinden(QAction& punkt, void (TKurven::*handler)());
     void clientGroesseSetzen(int breite, int hoehe);
+    void katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
+                        void (TKurven::*handler)(QAction*));
+    void katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QAction* eintrag);
     void mausereignisBedienen(const QMouseEvent& ereignis);
     // Draws the outline of Auswahl with the canvas's current pen and brush.
     void auswahlZeichnen();

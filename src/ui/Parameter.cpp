@@ -300,4 +300,5 @@ void TParameterDLG::showEvent(QShowEvent* ereignis) {
     zentrieren(*this);
 }
 
+
 }  // namespace zolmira

@@ -1,9 +1,11 @@
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Testordner.h"
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
 #include "engine/Speicherbudget.h"
@@ -26,80 +30,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSchneeflockendatei =
     "F--F--F\r\n\r\n\r\nF+F--F+F\r\n\r\n\r\n\r\n\r\n175\r\n386\r\n3\r\n10\r\n0\r\n60\r\n";
 
-std::string fehlertextVon(const auto& aufruf) {
-    try {
-        aufruf();
-    } catch (const Fehler& fehler) {
-        return fehler.what();
-    }
-    return "(kein Fehler)";
-}
-
-// Every test gets a fresh folder of its own and leaves the current directory as it found it.
-class DateiTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "zolmira-dateien-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = fs::absolute(muster).lexically_normal();
-        arbeitsverzeichnis_ = fs::current_path();
-    }
-
-    void TearDown() override {
-        fs::current_path(arbeitsverzeichnis_);
-        fs::remove_all(ordner_);
-    }
-
-    fs::path pfad(const std::string& name) const { return ordner_ / name; }
-
-    static void bytesAblegen(const fs::path& datei, const std::string& bytes) {
-        std::ofstream(datei, std::ios::binary) << bytes;
-    }
-
-    static std::string bytesHolen(const fs::path& datei) {
-        std::ifstream quelle(datei, std::ios::binary);
-        return {std::istreambuf_iterator<char>(quelle), {}};
-    }
-
-    // What a call reports when an ordinary user makes it. Root may read and write every file,
-    // so as root the call runs in a forked child that has given up root for the user nobody,
-    // to whom the test's folder is handed first. Empty when the rights could not be dropped.
-    std::optional<std::string> alsGewoehnlicherNutzer(const std::function<std::string()>& aufruf) {
-        if (::geteuid() != 0) return aufruf();
-        constexpr uid_t kNobody = 65534;
-        for (const auto& eintrag : fs::recursive_directory_iterator(ordner_)) {
-            if (::chown(eintrag.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
-        }
-        if (::chown(ordner_.c_str(), kNobody, kNobody) != 0) return std::nullopt;
-        int rohr[2];
-        if (::pipe(rohr) != 0) return std::nullopt;
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            ::close(rohr[0]);
-            const bool abgegeben = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 &&
-                                   ::setuid(kNobody) == 0 && ::geteuid() != 0;
-            if (abgegeben) {
-                const std::string text = aufruf();
-                if (::write(rohr[1], text.data(), text.size()) < 0) ::_exit(2);
-            }
-            ::_exit(abgegeben ? 0 : 1);
-        }
-        ::close(rohr[1]);
-        std::string text;
-        char puffer[256];
-        for (ssize_t gelesen; (gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
-            text.append(puffer, static_cast<std::size_t>(gelesen));
-        }
-        ::close(rohr[0]);
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-        return text;
-    }
-
-    fs::path ordner_;
-    fs::path arbeitsverzeichnis_;
-};
+using test::DateiTest;
+using test::fehlertextVon;
 
 // ---------------------------------------------------------------------------------------
 // Writing
@@ -188,6 +120,61 @@ TEST_F(Schreiben, VolleFestplatteIstStreamSchreibfehler) {
     Zeilen defZeilen;
     EXPECT_EQ(fehlertextVon([&] { definitionSchreiben("/dev/full", def, defZeilen); }),
               "Stream-Schreibfehler");
+}
+
+// Files in the folder besides those named: a temporary file that was left behind.
+std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+using test::Groessengrenze;
+
+TEST_F(Schreiben, AbbruchMittendrinLaesstDieAlteDateiUnversehrt) {
+    const std::string alt = "alte Definition, die bleiben muss\r\n";
+    bytesAblegen(pfad("Baum.txt"), alt);
+    Kurvendefinition def;
+    startwerteSetzen(def, 700, 580);
+    Zeilen defZeilen;
+    std::string meldung;
+    {
+        Groessengrenze voll(20);
+        meldung = fehlertextVon([&] { definitionSchreiben(pfad("Baum.txt"), def, defZeilen); });
+    }
+    EXPECT_EQ(meldung, "Stream-Schreibfehler");
+    EXPECT_EQ(bytesHolen(pfad("Baum.txt")), alt);
+    EXPECT_EQ(dateinamen(ordner_), std::vector<std::string>{"Baum.txt"});
+}
+
+TEST_F(Schreiben, NeueDateiErsetztDieAlteMitIhrenRechten) {
+    bytesAblegen(pfad("Baum.txt"), "alt");
+    fs::permissions(pfad("Baum.txt"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Kurvendefinition def;
+    startwerteSetzen(def, 700, 580);
+    Zeilen defZeilen;
+    definitionSchreiben(pfad("Baum.txt"), def, defZeilen);
+    EXPECT_EQ(bytesHolen(pfad("Baum.txt")), kSchneeflockendatei);
+    EXPECT_EQ(fs::status(pfad("Baum.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dateinamen(ordner_), std::vector<std::string>{"Baum.txt"});
+}
+
+TEST_F(Schreiben, EinVerweisBleibtUndSeineDateiBekommtDenInhalt) {
+    fs::create_directory(pfad("echt"));
+    bytesAblegen(pfad("echt/Baum.txt"), "alt");
+    fs::create_symlink("echt/Baum.txt", pfad("Verweis.txt"));
+    Kurvendefinition def;
+    startwerteSetzen(def, 700, 580);
+    Zeilen defZeilen;
+    definitionSchreiben(pfad("Verweis.txt"), def, defZeilen);
+    EXPECT_TRUE(fs::is_symlink(pfad("Verweis.txt")));
+    EXPECT_EQ(bytesHolen(pfad("echt/Baum.txt")), kSchneeflockendatei);
+    EXPECT_EQ(dateinamen(pfad("echt")), std::vector<std::string>{"Baum.txt"});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -290,6 +277,54 @@ TEST_F(Lesen, ZeilenzahlWirdVorDerUebernahmeGeprueft) {
     const Kurvendefinition vorher = def;
     EXPECT_EQ(fehlertextVon([&] { zeilenInDefinition(dreizehn, def); }), FalscheDateigroesse);
     EXPECT_EQ(def, vorher);
+}
+
+TEST_F(Lesen, DieDateiLesenPrueftDieZeilenzahlMitEigenemFehler) {
+    const std::string vierzehn = kSchneeflockendatei;
+    const struct {
+        const char* name;
+        std::string inhalt;
+        bool passt;
+    } faelle[] = {
+        {"13 Zeilen", vierzehn.substr(0, vierzehn.size() - 4), false},
+        {"14 Zeilen", vierzehn, true},
+        {"15 Zeilen", vierzehn + "60\r\n", false},
+        {"leer", "", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        bytesAblegen(pfad("datei.txt"), fall.inhalt);
+        Zeilen defZeilen;
+        bool eigenerFehler = false;
+        try {
+            definitionsdateiLesen(pfad("datei.txt"), defZeilen);
+        } catch (const Fehlermeldung& fehler) {
+            eigenerFehler = true;
+            EXPECT_STREQ(fehler.what(), "Falsche Dateigröße!");
+        }
+        EXPECT_EQ(eigenerFehler, !fall.passt);
+        // The lines are read either way; the caller decides what to do with them.
+        EXPECT_EQ(defZeilen, zeilenTrennen(fall.inhalt));
+    }
+}
+
+TEST(NameBisZumPunkt, OhneOrdnerUndAbDemErstenPunkt) {
+    const struct {
+        const char* datei;
+        const char* name;
+    } faelle[] = {
+        {"Baum.alt.txt", "Baum"},
+        {"/tmp/a.b/Baum.alt.txt", "Baum"},
+        {"Drachen.txt", "Drachen"},
+        {"ohne Punkt", "ohne Punkt"},
+        {".versteckt.txt", ""},
+        {"zolmira", "zolmira"},
+        {"Ordner/Schnee flocke.txt", "Schnee flocke"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        EXPECT_EQ(nameBisZumPunkt(fall.datei), fall.name);
+    }
 }
 
 TEST_F(Lesen, RelativerNameGegenDasAktuelleVerzeichnis) {

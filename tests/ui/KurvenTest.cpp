@@ -9,6 +9,7 @@
 
 #include "Testhilfen.h"
 #include "platform/Mauszeiger.h"
+#include "platform/Spaltenmenue.h"
 #include "platform/Tastenkuerzel.h"
 #include "ui/About.h"
 #include "ui/Fenster.h"

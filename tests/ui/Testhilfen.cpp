@@ -1,5 +1,7 @@
 #include "Testhilfen.h"
 
+#include <stdlib.h>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
@@ -29,6 +31,14 @@ QStringList Meldungsattrappe::texte() const {
     QStringList texte;
     for (const Meldung& meldung : meldungen) texte << meldung.text;
     return texte;
+}
+
+std::optional<Dateiwahl> Dateiauswahlattrappe::waehlen(const Dateiauswahl& auswahl) {
+    auswahlen.push_back(auswahl);
+    if (antworten.size() < auswahlen.size() || !antworten[auswahlen.size() - 1]) {
+        return std::nullopt;
+    }
+    return Dateiwahl{*antworten[auswahlen.size() - 1], 0};
 }
 
 namespace {
@@ -95,6 +105,13 @@ void beiModalemFenster(std::function<void(QWidget&)> pruefung) {
 }
 
 void FensterTest::SetUp() {
+    arbeitsverzeichnis_ = std::filesystem::current_path();
+    std::string muster =
+        (std::filesystem::temp_directory_path() / "zolmira-fenster-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    startordner = muster;
+    std::filesystem::current_path(startordner);
+    startordnerFuellen();
     fensterErzeugen();
     Kurven->ereignisbedienung().abstandSetzen(std::chrono::milliseconds{0});
 }
@@ -106,6 +123,13 @@ void FensterTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    std::filesystem::current_path(arbeitsverzeichnis_);
+    std::filesystem::remove_all(startordner);
+}
+
+void FensterTest::startordnerFuellen() {
+    std::filesystem::create_directories(startordner / "Kurven-Definitionen/L-Systeme");
+    std::filesystem::create_directories(startordner / "Kurven-Definitionen/L2-Systeme");
 }
 
 void FensterTest::clientGroesseSetzen(int breite, int hoehe) {

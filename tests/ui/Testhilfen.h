@@ -4,10 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/Dateiauswahl.h"
 #include "platform/Leinwand.h"
 #include "platform/Meldung.h"
 
@@ -32,6 +34,16 @@ class Meldungsattrappe : public Meldungsanzeige {
     std::function<void(const QString&)> beimWort;
 };
 
+// Takes the place of the file dialogs: records what each one was asked and answers with the
+// next of the prepared choices; nothing prepared, or nothing as the choice, is a cancel.
+class Dateiauswahlattrappe : public Dateiauswahlanzeige {
+  public:
+    std::optional<Dateiwahl> waehlen(const Dateiauswahl& auswahl) override;
+
+    std::vector<Dateiauswahl> auswahlen;
+    std::vector<std::optional<QString>> antworten;
+};
+
 // The picture a complete drawing run makes of the definition on a fresh canvas.
 Leinwand referenzbild(const Kurvendefinition& def, int breite, int hoehe);
 bool gleicheBilder(const Leinwand& a, const Leinwand& b);
@@ -50,10 +62,17 @@ void beiModalemFenster(std::function<void(QWidget&)> pruefung);
 
 // The five windows of the program with the boxes answered by an attrappe; serving events
 // at every offered point, so that short runs serve too. No window is left at the end.
+// The program starts in a temporary folder of its own, which holds the two catalogue
+// folders, empty unless startordnerFuellen puts something there; the current directory is
+// restored afterwards.
 class FensterTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs before the windows are created, with the start folder as current directory.
+    virtual void startordnerFuellen();
+
+    std::filesystem::path startordner;
 
     // Sets the main window's client area (the window is shown first).
     void clientGroesseSetzen(int breite, int hoehe);
@@ -62,6 +81,7 @@ class FensterTest : public ::testing::Test {
 
   private:
     MeldungsanzeigeErsetzen ersetzen_{boxen};
+    std::filesystem::path arbeitsverzeichnis_;
 };
 
 }  // namespace zolmira::test

@@ -1,0 +1,108 @@
+// The main window's commands around definition files: loading, saving and the two catalogue
+// menus.
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <filesystem>
+
+#include "files/Definitionsdatei.h"
+#include "files/Katalog.h"
+#include "platform/Fehlerbox.h"
+#include "platform/Spaltenmenue.h"
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+#include "ui/Parameter.h"
+
+namespace zolmira {
+
+namespace {
+
+// The catalogue folders below Startverzeichnis.
+constexpr const char* LSysteme = "/Kurven-Definitionen/L-Systeme";
+constexpr const char* L2Systeme = "/Kurven-Definitionen/L2-Systeme";
+constexpr int EintraegeJeSpalte = 20;
+
+// Both dialogs are set up anew before every use.
+void wortdateienAnbieten(Dateidialog& dialog, Dateiauswahlart art) {
+    dialog.einstellungen.art = art;
+    dialog.einstellungen.filter = {"Wortdateien (*.txt)"};
+    dialog.einstellungen.standardendung = "txt";
+    dialog.einstellungen.anfangsordner = "Kurven-Definitionen";
+    dialog.einstellungen.ueberschreibenBestaetigen = art == Dateiauswahlart::Speichern;
+}
+
+std::filesystem::path dateipfad(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+QString fenstertitel(const QString& name) { return "Zolmira (" + name + ")"; }
+
+QString titelname(const std::filesystem::path& datei) {
+    return QFile::decodeName(QByteArray::fromStdString(nameBisZumPunkt(datei)));
+}
+
+}  // namespace
+
+void TKurven::LadenClick() {
+    wortdateienAnbieten(DateiLesen, Dateiauswahlart::Oeffnen);
+    if (!DateiLesen.ausfuehren()) return;
+    const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
+    definitionsdateiLesen(datei, DefZeilen);
+    setWindowTitle(fenstertitel(titelname(datei)));
+    ZeilenUebernehmen();
+}
+
+void TKurven::SpeichernClick() {
+    wortdateienAnbieten(DateiSpeichern, Dateiauswahlart::Speichern);
+    if (!DateiSpeichern.ausfuehren()) return;
+    const std::filesystem::path datei = dateipfad(DateiSpeichern.dateiname);
+    definitionSchreiben(datei, Definition, DefZeilen);
+    setWindowTitle(fenstertitel(titelname(datei)));
+}
+
+void TKurven::ZeilenUebernehmen() {
+    zeilenInDefinition(DefZeilen, Definition);
+    ParameterDLG->DefinitionEintragen(Definition);
+    StartClick();
+}
+
+void TKurven::KatalogeFuellen() {
+    Startverzeichnis = std::filesystem::current_path().string();
+    // A folder that cannot be entered ends the scan: that menu and any after it stay empty.
+    katalogFuellen(*LG, LSysteme, &TKurven::LGClick);
+    katalogFuellen(*LG2, L2Systeme, &TKurven::LG2Click);
+}
+
+void TKurven::katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
+                             void (TKurven::*handler)(QAction*)) {
+    verzeichnisWechseln(Startverzeichnis + ordnertext);
+    auto* radiogruppe = new QActionGroup(&menue);
+    for (const std::filesystem::path& datei : katalogdateien()) {
+        QAction* eintrag = menue.addAction(titelname(datei));
+        eintrag->setCheckable(true);
+        radiogruppe->addAction(eintrag);
+        connect(eintrag, &QAction::triggered, this, [this, handler, eintrag] {
+            befehlAusfuehren([this, handler, eintrag] { (this->*handler)(eintrag); });
+        });
+        const auto position = menue.actions().size() - 1;
+        if (position > 0 && position % EintraegeJeSpalte == 0) menue.spalteBeginnen(eintrag);
+    }
+}
+
+void TKurven::LGClick(QAction* sender) { katalogWaehlen(*LG, LSysteme, sender); }
+
+void TKurven::LG2Click(QAction* sender) { katalogWaehlen(*LG2, L2Systeme, sender); }
+
+void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QAction* eintrag) {
+    if (eintrag == menue.menuAction()) return;
+    eintrag->setChecked(true);
+    // The caption names the file; a "&" in it would be an access letter, not part of the name.
+    QString name = eintrag->text();
+    if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
+    verzeichnisWechseln(Startverzeichnis + ordnertext);
+    definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen);
+    setWindowTitle(fenstertitel(name));
+    ZeilenUebernehmen();
+}
+
+}  // namespace zolmira
