@@ -26,6 +26,11 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
 // the current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
 
+// Reads the file's bytes, at most grenze + 1 of them: more than grenze bytes tell the caller
+// that the file is too large, without reading it whole. The file name may be relative to the
+// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
+std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze = SIZE_MAX - 1);
+
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
 // the very end starts no further line.
 Zeilen zeilenTrennen(const std::string& bytes);

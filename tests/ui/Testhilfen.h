@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/Adresse.h"
 #include "platform/Leinwand.h"
 #include "platform/Meldung.h"
 
@@ -30,6 +31,17 @@ class Meldungsattrappe : public Meldungsanzeige {
     std::function<Knopf(const Meldung&)> antwort;
     // Runs while the word box is open.
     std::function<void(const QString&)> beimWort;
+};
+
+// Takes the place of the system's default handler and keeps every address handed over.
+class Adressattrappe : public Adressoeffner {
+  public:
+    void oeffnen(const QString& adresse) override { adressen << adresse; }
+
+    QStringList adressen;
+
+  private:
+    AdressoeffnerErsetzen ersetzen_{*this};
 };
 
 // The picture a complete drawing run makes of the definition on a fresh canvas.
