@@ -814,12 +814,18 @@ QTextBlockFormat Leser::qtAbsatzformat(const Absatzformat& format) const {
     ergebnis.setTextIndent(pixel(format.ersteZeile));
     ergebnis.setTopMargin(pixel(format.davor));
     ergebnis.setBottomMargin(pixel(format.danach));
+    // RTF measures tab stops from the left edge of the text area, Qt from where the first
+    // line begins: the left indent plus the first line's own indent.
+    const int anfang = std::max(format.links, 0) + format.ersteZeile;
     QList<QTextOption::Tab> tabs;
-    for (int stopp : format.tabstopps)
-        tabs.append(QTextOption::Tab(pixel(stopp), QTextOption::LeftTab));
+    const auto tabstopp = [&tabs, anfang](int position) {
+        if (position > anfang)
+            tabs.append(QTextOption::Tab(pixel(position - anfang), QTextOption::LeftTab));
+    };
+    for (int stopp : format.tabstopps) tabstopp(stopp);
     // A hanging first line (a bullet or a number) reaches the indent with its tab.
     if (format.ersteZeile < 0 && format.links > 0 && format.tabstopps.empty()) {
-        tabs.append(QTextOption::Tab(pixel(format.links), QTextOption::LeftTab));
+        tabstopp(format.links);
     }
     if (!tabs.isEmpty()) ergebnis.setTabPositions(tabs);
     return ergebnis;

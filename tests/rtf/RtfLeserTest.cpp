@@ -186,7 +186,7 @@ struct Absatzfall {
     double ersteZeile = 0;
     double davor = 0;
     double danach = 0;
-    // The first tab stop in pixels; 0: none.
+    // The first tab stop in pixels, from where the first line begins; 0: none.
     double tabstopp = 0;
 };
 
@@ -227,7 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 8, 16},
         Absatzfall{"HaengenderEinzugBekommtEinenTabstopp",
                    "{\\rtf1 \\fi-360\\li720 {\\pntext\\'b7\\tab}ziel\\par}", Qt::AlignLeft, 48, -24,
-                   0, 0, 48},
+                   0, 0, 24},
+        Absatzfall{"TabstoppsZaehlenVomAnfangDerErstenZeile",
+                   "{\\rtf1 \\li1440\\fi720\\tx2880\\tx1000 ziel\\par}", Qt::AlignLeft, 96, 48, 0,
+                   0, 48},
         Absatzfall{"EigeneTabstopps", "{\\rtf1 \\tx2880 a\\tab ziel\\par}", Qt::AlignLeft, 0, 0, 0,
                    0, 192},
         Absatzfall{"UnsinnigeEinzuegeWerdenBegrenzt", "{\\rtf1 \\li999999999 ziel\\par}",

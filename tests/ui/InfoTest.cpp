@@ -142,7 +142,9 @@ TEST_F(FensterTest, EscapeSchliesstKeinesDerDreiFenster) {
 }
 
 TEST_F(FensterTest, DerProduktnameStehtInDerVerspieltenSchrift) {
-    EXPECT_EQ(QFontInfo(InfoBox->ProductName->font()).family(), "Comic Neue");
+    const QFontInfo schrift(InfoBox->ProductName->font());
+    EXPECT_EQ(schrift.family(), "Comic Neue");
+    EXPECT_TRUE(schrift.bold());
 }
 
 TEST_F(FensterTest, DieBilderSindGezeichnet) {
