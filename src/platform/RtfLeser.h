@@ -18,7 +18,7 @@ inline constexpr int Verschachtelung = 1000;
 // Entries of the font table and of the colour table; further ones are ignored.
 inline constexpr int Tabelleneintraege = 4096;
 // Paragraphs of the document; the rest of the text is left out.
-inline constexpr int Absaetze = 100000;
+inline constexpr int Absaetze = 20000;
 }  // namespace rtfgrenze
 
 // The result of reading: the document, or no document and the reason in German.

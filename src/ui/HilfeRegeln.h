@@ -24,7 +24,8 @@ inline constexpr const char* Lebensdaten = "1913 – 1978, Valdorien";
 
 // The document read as rich text, or else as plain text (UTF-8 when it is valid UTF-8,
 // otherwise Windows-1252). Raises Fehler("Stream konnte nicht geladen werden") when it can
-// be read neither way: when it is larger than the reader takes.
+// be read neither way: when it is larger than the reader takes. Plain text is cut off after
+// as many lines as rich text may have paragraphs.
 std::unique_ptr<QTextDocument> anleitungLesen(QByteArrayView inhalt);
 
 // The instructions window ("Anleitung"), shown modally: the instructions document in a

@@ -137,6 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Lesefall{"Leer", "", ""}),
     [](const ::testing::TestParamInfo<Lesefall>& info) { return std::string(info.param.name); });
 
+TEST(AnleitungLesen, KlartextEndetNachSovielenZeilenWieRtfAbsaetzeHat) {
+    QByteArray zeilen;
+    for (int i = 0; i < rtfgrenze::Absaetze + 5; ++i) zeilen += "Zeile\n";
+    EXPECT_EQ(anleitungLesen(zeilen)->blockCount(), rtfgrenze::Absaetze);
+    EXPECT_EQ(anleitungLesen("a\nb")->blockCount(), 2);
+}
+
 struct Bildverweis {
     const char* name;
     QLabel* TRegelnBox::*bild;
