@@ -7,7 +7,7 @@ pakete=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n
-    fonts-dejavu-core fonts-liberation2
+    fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     xvfb xauth
     clang-14 libclang-rt-14-dev
 )

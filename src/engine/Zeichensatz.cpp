@@ -45,6 +45,8 @@ char alsAnsi(char32_t zeichen) {
 
 }  // namespace
 
+char32_t ansiNachUnicode(unsigned char byte) { return alsUnicode(byte); }
+
 std::string ansiNachUtf8(std::string_view ansi) {
     std::string utf8;
     utf8.reserve(ansi.size());

@@ -74,17 +74,20 @@ std::string dateiinhalt(const Zeilen& zeilen) {
     return inhalt;
 }
 
-// Reads to the end, whatever the file claims as its size; returns the failing errno.
-std::optional<int> allesLesen(int datei, std::string& inhalt) {
+// Reads to the end, whatever the file claims as its size, or until more than grenze bytes
+// have come; returns the failing errno.
+std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
     std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t gelesen = ::read(datei, block.data(), block.size());
+    while (inhalt.size() <= grenze) {
+        const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
+        const ssize_t gelesen = ::read(datei, block.data(), wunsch);
         if (gelesen < 0 && errno == EINTR) continue;
         if (gelesen < 0) return errno;
         if (gelesen == 0) return std::nullopt;
         speicherPruefen(inhalt.size() + static_cast<std::size_t>(gelesen));
         inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
     }
+    return std::nullopt;
 }
 
 // The value of a hexadecimal digit, -1 for any other character.
@@ -149,14 +152,18 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
 
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
     defZeilen.clear();
+    defZeilen = zeilenTrennen(dateiLesen(datei), kZeilenzahl + 1);
+}
+
+std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
     Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
     if (!quelle.offen()) nichtLesbar(datei, errno);
     std::string inhalt;
     // A directory opens; reading it is what fails (EISDIR).
-    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt)) {
+    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
         nichtLesbar(datei, *fehlernummer);
     }
-    defZeilen = zeilenTrennen(inhalt, kZeilenzahl + 1);
+    return inhalt;
 }
 
 Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {

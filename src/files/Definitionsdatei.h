@@ -44,6 +44,11 @@ void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen
 // Baum. Window titles, catalogue entries and the error box's caption are named this way.
 std::string nameBisZumPunkt(const std::filesystem::path& datei);
 
+// Reads the file's bytes, at most grenze + 1 of them: more than grenze bytes tell the caller
+// that the file is too large, without reading it whole. The file name may be relative to the
+// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
+std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze = SIZE_MAX - 1);
+
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
 // the very end starts no further line. Stops after `hoechstens` lines.
 Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens = SIZE_MAX);

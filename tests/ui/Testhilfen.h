@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/Adresse.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Leinwand.h"
 #include "platform/Meldung.h"
@@ -42,6 +43,17 @@ class Dateiauswahlattrappe : public Dateiauswahlanzeige {
 
     std::vector<Dateiauswahl> auswahlen;
     std::vector<std::optional<QString>> antworten;
+};
+
+// Takes the place of the system's default handler and keeps every address handed over.
+class Adressattrappe : public Adressoeffner {
+  public:
+    void oeffnen(const QString& adresse) override { adressen << adresse; }
+
+    QStringList adressen;
+
+  private:
+    AdressoeffnerErsetzen ersetzen_{*this};
 };
 
 // The picture a complete drawing run makes of the definition on a fresh canvas.

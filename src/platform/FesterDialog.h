@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include "engine/Kurvendefinition.h"
+
+namespace zolmira {
+
+// A secondary window of fixed client size with a plain coloured background, centred on the
+// screen each time it is shown and closed only with its close box: Escape does nothing.
+class FesterDialog : public QDialog {
+  public:
+    enum class Knoepfe { Schliessen, SchliessenUndMinimieren };
+
+    FesterDialog(const QString& titel, int breite, int hoehe, Farbe hintergrund,
+                 Knoepfe knoepfe = Knoepfe::Schliessen);
+
+  protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+};
+
+// A click as a control sees it: the left button released over the control.
+bool istKlick(const QEvent& ereignis, const QWidget& control);
+
+// A colour value 0x00BBGGRR as Qt's colour.
+QColor qtFarbe(Farbe farbe);
+
+}  // namespace zolmira

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include "platform/RtfLeser.h"
+
+namespace zolmira {
+namespace {
+
+// The instructions as the program shows them; a slip in the document's markup shows as
+// stray braces or backslashes in its text.
+class Anleitungsdokument : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile datei(ZOLMIRA_ANLEITUNG);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << ZOLMIRA_ANLEITUNG;
+        const QByteArray inhalt = datei.readAll();
+        RtfErgebnis ergebnis = rtfLesen(inhalt);
+        ASSERT_TRUE(ergebnis.dokument) << ergebnis.fehler.toStdString();
+        text = ergebnis.dokument->toPlainText();
+    }
+
+    QString text;
+};
+
+TEST_F(Anleitungsdokument, IstSauberesRtf) {
+    // The backslash itself is one of the symbols the instructions explain.
+    const QRegularExpression steuerwort(
+        R"(\\(pard?|plain|tab|pntext|[bi]0?|(fs|cf|f|li|fi|sa|sb|tx)-?\d+)(?![a-z]))");
+    EXPECT_FALSE(text.contains(steuerwort)) << text.toStdString();
+    EXPECT_FALSE(text.contains('{'));
+    EXPECT_FALSE(text.contains('}'));
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    for (const QString& zeichen : {u"ä"_qs, u"ß"_qs, u"„"_qs, u"“"_qs, u"–"_qs, u"•"_qs}) {
+        EXPECT_TRUE(text.contains(zeichen)) << zeichen.toStdString();
+    }
+}
+
+TEST_F(Anleitungsdokument, ErklaertAlleFelderUndBefehle) {
+    const QStringList begriffe = {"L-System",       "Axiom (Start)",   "Generator G",
+                                  "Generator E",    "Generator F",     "Generator X",
+                                  "Generator Y",    "Generator W",     "Generator Z",
+                                  "Tiefe",          "Länge",           "X-Start",
+                                  "Y-Start",        "Richtung",        "Winkeländerung",
+                                  "Hintergrund",    "Pixel",           "Blätter",
+                                  "Strg+S",         "Strg+Q",          "Strg+C",
+                                  "Strg+L",         "Strg+N",          "Alt+F4",
+                                  "&L-Grammatiken", "L2-&Grammatiken", "Speicher anzeigen",
+                                  "Zwischenablage", "Laden",           "Speichern"};
+    for (const QString& begriff : begriffe) {
+        EXPECT_TRUE(text.contains(QString(begriff).remove('&'))) << begriff.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zolmira
