@@ -9,6 +9,7 @@ pakete=(
     qt6-base-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
+    desktop-file-utils dpkg-dev
 )
 
 fehlende=()
