@@ -9,7 +9,7 @@ pakete=(
     qt6-base-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
-    desktop-file-utils dpkg-dev
+    desktop-file-utils dpkg-dev man-db
 )
 
 fehlende=()

@@ -12,6 +12,12 @@ class Fehler : public std::runtime_error {
     explicit Fehler(const std::string& text) : std::runtime_error(text) {}
 };
 
+// Wrong usage of a program's command line; the text says what was wrong, in German.
+class Aufruffehler : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // Texts of the errors that the engine and the platform raise.
 namespace fehlertext {
 inline constexpr const char* Bereichspruefung = "Fehler bei Bereichsprüfung";

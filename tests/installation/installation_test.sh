@@ -20,6 +20,12 @@ for programm in zolmira zolmira-render; do
     [ -x "$praefix/bin/$programm" ] || fehlt "bin/$programm fehlt"
 done
 "$praefix/bin/zolmira-render" --help >/dev/null || fehlt "installiertes zolmira-render läuft nicht"
+# Help and version answer on standard output without a display, so without a window.
+ohneAnzeige=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+"${ohneAnzeige[@]}" "$praefix/bin/zolmira" --help | grep -q '^Aufruf: zolmira \[DATEI\]$' ||
+    fehlt "zolmira --help antwortet nicht ohne Anzeige"
+"${ohneAnzeige[@]}" "$praefix/bin/zolmira" --version | grep -q '^Zolmira [0-9]' ||
+    fehlt "zolmira --version antwortet nicht ohne Anzeige"
 
 # The data folder holds every file of data/, byte for byte, and the instructions document also
 # in each catalogue folder, where the program's current directory is after start-up or a pick.
@@ -57,5 +63,14 @@ for groesse in 16 22 24 32 48 64 128 256; do
     erwartet=$(printf '%08x%08x' "$groesse" "$groesse")
     [ "$masse" = "$erwartet" ] || fehlt "$png ist nicht ${groesse}x${groesse}"
 done
+
+# The manual page of zolmira-render: formatted by man without a warning.
+handbuch="$praefix/share/man/man1/zolmira-render.1"
+if [ -f "$handbuch" ]; then
+    warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$handbuch" 2>&1 >/dev/null)
+    [ -z "$warnungen" ] || fehlt "man warnt: $warnungen"
+else
+    fehlt "share/man/man1/zolmira-render.1 fehlt"
+fi
 
 exit $fehler
