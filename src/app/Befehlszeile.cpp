@@ -1,5 +1,6 @@
 #include "app/Befehlszeile.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace zolmira {
@@ -43,7 +44,8 @@ Programmaufruf programmaufrufLesen(std::span<const std::string_view> argumente) 
     }
     if (aufruf.art == Programmaufruf::Art::Version) return aufruf;
     if (dateien.size() > 1) throw Aufruffehler("Es kann nur eine Datei geladen werden.");
-    if (!dateien.empty()) aufruf.datei = std::string(dateien.front());
+    // Made absolute here: the start-up's catalogue scan moves the current directory.
+    if (!dateien.empty()) aufruf.datei = std::filesystem::absolute(dateien.front()).string();
     return aufruf;
 }
 

@@ -10,7 +10,8 @@
 namespace zolmira {
 
 // What the command line of zolmira asks for: the help, the version, or the window, with the
-// definition file to load right after start-up, if one is named.
+// definition file to load right after start-up, if one is named, as an absolute name against
+// the directory the program was started in.
 struct Programmaufruf {
     enum class Art { Fenster, Hilfe, Version };
     Art art = Art::Fenster;

@@ -2,6 +2,7 @@
 // only answer, and which are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,7 +31,10 @@ TEST_P(Aufrufe, WerdenGelesen) {
     const auto& fall = GetParam();
     const auto aufruf = programmaufrufLesen(fall.argumente);
     EXPECT_EQ(aufruf.art, fall.art);
-    EXPECT_EQ(aufruf.datei, fall.datei);
+    // A named file is made absolute against the current directory.
+    std::optional<std::string> erwartet;
+    if (fall.datei) erwartet = (std::filesystem::current_path() / *fall.datei).string();
+    EXPECT_EQ(aufruf.datei, erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Aufruffall{"OhneArgumente", {}, Art::Fenster, std::nullopt},
         Aufruffall{"EineDatei", {"Baum.txt"}, Art::Fenster, "Baum.txt"},
+        Aufruffall{"AbsoluteDatei", {"/tmp/Baum.txt"}, Art::Fenster, "/tmp/Baum.txt"},
+        Aufruffall{"DateiInUnterordner", {"a/../Baum.txt"}, Art::Fenster, "a/../Baum.txt"},
         Aufruffall{"DateiMitLeerzeichen", {"Mein Baum.txt"}, Art::Fenster, "Mein Baum.txt"},
         Aufruffall{"Bindestrich", {"-"}, Art::Fenster, "-"},
         Aufruffall{"DateiNachDoppelstrich", {"--", "--help"}, Art::Fenster, "--help"},
