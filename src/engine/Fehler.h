@@ -25,6 +25,7 @@ inline constexpr const char* Arbeitsspeicher = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* DivisionDurchNull = "Gleitkommadivision durch Null";
 inline constexpr const char* UngueltigeOperation = "Ungültige Gleitkommaoperation";
 inline constexpr const char* Ueberlauf = "Gleitkommaüberlauf";
+inline constexpr const char* Ganzzahlueberlauf = "Integer-Überlauf";
 }  // namespace fehlertext
 
 // The text as the standard error box shows it: a full stop is added when the last

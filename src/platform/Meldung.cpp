@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/Dialograhmen.h"
 #include "platform/Wortanzeige.h"
 #include "platform/Zentrieren.h"
 
@@ -51,7 +52,9 @@ QMessageBox::ButtonRole rolle(Knopf knopf) {
 // ignores Esc when none of its buttons answers it (Qt would take a lone button for Esc).
 class Meldungsbox : public QMessageBox {
   public:
-    explicit Meldungsbox(bool escapeErlaubt) : escapeErlaubt_(escapeErlaubt) {}
+    explicit Meldungsbox(bool escapeErlaubt) : escapeErlaubt_(escapeErlaubt) {
+        dialograhmenSetzen(*this);
+    }
 
   protected:
     void showEvent(QShowEvent* ereignis) override {

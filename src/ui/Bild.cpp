@@ -1,7 +1,8 @@
 #include "ui/Bild.h"
 
-#include <QImage>
 #include <QPainter>
+
+#include "platform/Bildansicht.h"
 
 namespace zolmira {
 
@@ -20,11 +21,7 @@ Leinwand& Bildanzeige::leinwand() {
 void Bildanzeige::neueLeinwand() { leinwand_ = std::make_unique<Leinwand>(width(), height()); }
 
 void Bildanzeige::paintEvent(QPaintEvent* /*ereignis*/) {
-    const Leinwand& bild = leinwand();
-    // The canvas has QImage's RGB32 layout: wrapped, not copied.
-    const QImage ansicht(reinterpret_cast<const uchar*>(bild.daten()), bild.breite(), bild.hoehe(),
-                         bild.zeilenlaenge(), QImage::Format_RGB32);
-    QPainter(this).drawImage(0, 0, ansicht);
+    QPainter(this).drawImage(0, 0, bildansicht(leinwand()));
 }
 
 }  // namespace zolmira

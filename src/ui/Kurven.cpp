@@ -32,7 +32,12 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     setWindowTitle("Zolmira");
     setCentralWidget(Bild);
     menueAnlegen();
+    Bild->installEventFilter(this);
     clientGroesseSetzen(StartBreite, StartHoehe);
+    // The window itself holds the keyboard focus. The menu bar takes it while it is worked
+    // with the keyboard and gives it back to whoever held it before; with nobody holding it,
+    // the bar would keep it and swallow every later Esc.
+    setFocus();
     FormCreate();
 }
 
@@ -75,8 +80,8 @@ void TKurven::dateimenueAnlegen() {
     N8 = trennlinie(*Datei, "N8");
     Neu = menuepunkt(*Datei, "Neu", "&Neu", &TKurven::NeuClick);
     Quit = menuepunkt(*Datei, "Quit", "&Abbruch", &TKurven::QuitClick, Qt::CTRL | Qt::Key_Q);
-    Zwischenablage =
-        menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", nullptr, Qt::CTRL | Qt::Key_C);
+    Zwischenablage = menuepunkt(*Datei, "Zwischenablage", "&Zwischenablage", &TKurven::AblageClick,
+                                Qt::CTRL | Qt::Key_C);
     N5 = trennlinie(*Datei, "N5");
     Laden = menuepunkt(*Datei, "Laden", "&Laden", nullptr, Qt::CTRL | Qt::Key_L);
     Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", nullptr, Qt::CTRL | Qt::Key_N);
@@ -127,6 +132,7 @@ void TKurven::StartClick() {
 
 void TKurven::NeuClick() {
     neuwerteSetzen(Definition, clientBreite(), clientHoehe(), neuFarben_.naechste());
+    ParameterDLG->DefinitionEintragen(Definition);
     setWindowTitle("Zolmira (selbst definiertes Fraktal)");
     bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
     Bild->update();

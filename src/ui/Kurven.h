@@ -6,11 +6,13 @@
 
 #include "engine/Kurvendefinition.h"
 #include "files/Definitionsdatei.h"
+#include "platform/Maus.h"
 #include "ui/Bild.h"
 #include "ui/Kurvenlauf.h"
 
 class QAction;
 class QMenu;
+class QMouseEvent;
 
 namespace zolmira {
 
@@ -50,6 +52,11 @@ class TKurven : public QMainWindow {
     void ParameterClick();
     void InfoClick();
     void HinweiseClick();
+    // The selection rectangle over Bild and its copy to the clipboard.
+    void BildMouseDown(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void BildMouseMove(Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void BildMouseUp(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
+    void AblageClick();
 
     // Controls.
     Bildanzeige* Bild;
@@ -89,6 +96,8 @@ class TKurven : public QMainWindow {
     void changeEvent(QEvent* ereignis) override;
     // Centres the window on the screen when it is first shown.
     void showEvent(QShowEvent* ereignis) override;
+    // Hands the mouse events of Bild to its handlers.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
     void menueAnlegen();
@@ -99,6 +108,9 @@ class TKurven : public QMainWindow {
     QAction* trennlinie(QMenu& menue, const char* name);
     void befehlVerbinden(QAction& punkt, void (TKurven::*handler)());
     void clientGroesseSetzen(int breite, int hoehe);
+    void mausereignisBedienen(const QMouseEvent& ereignis);
+    // Draws the outline of Auswahl with the canvas's current pen and brush.
+    void auswahlZeichnen();
 
     Kurvenlauf lauf_;
     NeuFarbgenerator neuFarben_;

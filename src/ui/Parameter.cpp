@@ -1,7 +1,303 @@
 #include "ui/Parameter.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "platform/Dialograhmen.h"
+#include "platform/Drehfeld.h"
+#include "platform/Farbauswahl.h"
+#include "platform/Fehlerbox.h"
+#include "platform/Glyphenknopf.h"
+#include "platform/Meldung.h"
+#include "platform/Wortfeld.h"
+#include "platform/Zentrieren.h"
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+
 namespace zolmira {
 
-TParameterDLG::TParameterDLG() { setWindowTitle("Parameter"); }
+namespace {
+
+constexpr int Breite = 534;
+constexpr int Hoehe = 418;
+const QColor Silber(0xC0, 0xC0, 0xC0);
+
+// What an emptied number field shows again; also its text before the definition is written.
+const QString TiefeVorgabe = "3";
+const QString LaengeVorgabe = "10";
+const QString XVorgabe = "120";
+const QString YVorgabe = "300";
+const QString RichtungVorgabe = "0";
+const QString DWVorgabe = "60";
+
+// The maxima of the start point until the create handler sets them from the picture.
+constexpr std::int32_t XEntwurfsmaximum = 700;
+constexpr std::int32_t YEntwurfsmaximum = 500;
+
+// Arial, which Liberation Sans stands in for with the same widths.
+QFont arial(int pixelgroesse) {
+    QFont schrift;
+    schrift.setFamilies({"Arial", "Liberation Sans"});
+    schrift.setPixelSize(pixelgroesse);
+    schrift.setBold(true);
+    return schrift;
+}
+
+// The dialog's own font, bold and 11 pixels high; a plain sans serif of the same build.
+QFont dialogschrift() {
+    QFont schrift;
+    schrift.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    schrift.setPixelSize(11);
+    schrift.setBold(true);
+    return schrift;
+}
+
+void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
+    if (feld.text().isEmpty()) feld.setText(vorgabe);
+}
+
+}  // namespace
+
+TParameterDLG::TParameterDLG() {
+    setObjectName("ParameterDLG");
+    setWindowTitle("Parameter");
+    dialograhmenSetzen(*this);
+    setFixedSize(Breite, Hoehe);
+    setFont(dialogschrift());
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Silber);
+    setPalette(farben);
+    setAutoFillBackground(true);
+
+    BevelEingaben = new QFrame(this);
+    BevelEingaben->setObjectName("BevelEingaben");
+    BevelEingaben->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    BevelEingaben->setGeometry(16, 16, 499, 90);
+    zahlenfelderAnlegen();
+    wortfelderAnlegen();
+    farbenAnlegen();
+    Blatt = new QCheckBox("Blätter", this);
+    Blatt->setObjectName("Blatt");
+    Blatt->setToolTip("an den Astenden werden Blätter gezeichnet");
+    Blatt->setGeometry(375, 380, 65, 17);
+    knoepfeAnlegen();
+    tabfolgeSetzen();
+    OKBtn->setFocus();
+    befehlAusfuehren([this] { FormCreate(); });
+}
+
+void TParameterDLG::zahlenfelderAnlegen() {
+    TiefeEdit = zahlenfeld("TiefeEdit", "Tiefe", 33, 0, 10, 2, "Rechentiefe (0 bis 10)",
+                           TiefeVorgabe, {33, 60, 43, 29});
+    TiefeEdit->tippbarSetzen(false);
+    LaengeEdit = zahlenfeld("LaengeEdit", "Länge", 94, 1, 100, 3, "Länge 1 bis 100", LaengeVorgabe,
+                            {94, 60, 50, 29});
+    XEdit = zahlenfeld("XEdit", "X-Start", 164, 0, XEntwurfsmaximum, 3,
+                       "X-Koordinate des Startpunktes", XVorgabe, {163, 60, 53, 29});
+    YEdit = zahlenfeld("YEdit", "Y-Start", 236, 0, YEntwurfsmaximum, 3,
+                       "Y-Koordinate des Startpunktes", YVorgabe, {236, 60, 55, 29});
+    RichtungEdit = zahlenfeld("RichtungEdit", "Richtung", 305, 0, 360, 3, "Startrichtung",
+                              RichtungVorgabe, {311, 60, 56, 29});
+    DWEdit = zahlenfeld("DWEdit", "Winkeländerung", 385, 0, 360, 3, "Winkelzuwachs (0 bis 360)",
+                        DWVorgabe, {411, 60, 57, 29});
+    connect(TiefeEdit, &QLineEdit::textChanged, this, &TParameterDLG::TiefeEditChange);
+    connect(LaengeEdit, &QLineEdit::textChanged, this, &TParameterDLG::LaengeEditChange);
+    connect(XEdit, &QLineEdit::textChanged, this, &TParameterDLG::XEditChange);
+    connect(YEdit, &QLineEdit::textChanged, this, &TParameterDLG::YEditChange);
+    connect(RichtungEdit, &QLineEdit::textChanged, this, &TParameterDLG::RichtungEditChange);
+    connect(DWEdit, &QLineEdit::textChanged, this, &TParameterDLG::DWEditChange);
+}
+
+Drehfeld* TParameterDLG::zahlenfeld(const char* name, const QString& beschriftungstext,
+                                    int beschriftungLinks, std::int32_t minimum,
+                                    std::int32_t maximum, int hoechstlaenge, const QString& hinweis,
+                                    const QString& vorgabe, QRect lage) {
+    beschriftung(beschriftungstext, 16, {beschriftungLinks, 28});
+    auto* feld = new Drehfeld(minimum, maximum, hoechstlaenge, this);
+    feld->setObjectName(name);
+    feld->setFont(arial(16));
+    feld->setToolTip(hinweis);
+    feld->setText(vorgabe);
+    feld->setGeometry(lage);
+    return feld;
+}
+
+void TParameterDLG::wortfelderAnlegen() {
+    InitiatorEdit = wortfeld("InitiatorEdit", "Axiom (Start)", {124, 120, 137, 24});
+    GeneratorGEdit = wortfeld("GeneratorGEdit", "Generator G", {375, 120, 144, 24});
+    GeneratorEEdit = wortfeld("GeneratorEEdit", "Generator E", {124, 172, 137, 24});
+    GeneratorFEdit = wortfeld("GeneratorFEdit", "Generator F", {375, 172, 144, 24});
+    GeneratorXEdit = wortfeld("GeneratorXEdit", "Generator X", {124, 228, 137, 24});
+    GeneratorYEdit = wortfeld("GeneratorYEdit", "Generator Y", {375, 226, 144, 24});
+    GeneratorWEdit = wortfeld("GeneratorWEdit", "Generator W", {124, 284, 137, 24});
+    GeneratorZEdit = wortfeld("GeneratorZEdit", "Generator Z", {375, 282, 144, 24});
+}
+
+Wortfeld* TParameterDLG::wortfeld(const char* name, const QString& beschriftungstext, QRect lage) {
+    // The label stands left of the field, in the left or the right column, level with it.
+    const int links = lage.left() < 274 ? 16 : 274;
+    QLabel* marke = beschriftung(beschriftungstext, 16, {links, lage.top()});
+    marke->move(links, lage.top() + (lage.height() - marke->height()) / 2);
+    auto* feld = new Wortfeld(this);
+    feld->setObjectName(name);
+    feld->setFont(arial(13));
+    feld->setGeometry(lage);
+    return feld;
+}
+
+void TParameterDLG::farbenAnlegen() {
+    HFarben = farbauswahl("HFarben", "Hintergrund", {36, 337}, {124, 335});
+    Farben = farbauswahl("Farben", "Pixel", {328, 337}, {375, 335});
+    connect(HFarben, &QComboBox::activated, this, &TParameterDLG::HFarbenClick);
+    connect(Farben, &QComboBox::activated, this, &TParameterDLG::FarbenClick);
+}
+
+Farbauswahl* TParameterDLG::farbauswahl(const char* name, const QString& beschriftungstext,
+                                        QPoint beschriftungOrt, QPoint ort) {
+    beschriftung(beschriftungstext, 13, beschriftungOrt);
+    auto* box = new Farbauswahl(this);
+    box->setObjectName(name);
+    box->setGeometry(ort.x(), ort.y(), 113, 22);
+    return box;
+}
+
+QLabel* TParameterDLG::beschriftung(const QString& text, int pixelgroesse, QPoint ort) {
+    auto* marke = new QLabel(text, this);
+    marke->setFont(arial(pixelgroesse));
+    marke->adjustSize();
+    marke->move(ort);
+    return marke;
+}
+
+void TParameterDLG::knoepfeAnlegen() {
+    OKBtn = new Glyphenknopf(Glyphenknopf::Glyphe::Haken, "OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(274, 375, 51, 27);
+    OKBtn->setDefault(true);
+    CancelBtn = new Glyphenknopf(Glyphenknopf::Glyphe::Kreuz, "Abbrechen", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(124, 375, 91, 27);
+    connect(OKBtn, &QPushButton::clicked, this, &TParameterDLG::okGedrueckt);
+    connect(CancelBtn, &QPushButton::clicked, this, &TParameterDLG::CancelBtnClick);
+}
+
+void TParameterDLG::tabfolgeSetzen() {
+    QWidget* const folge[] = {OKBtn,         CancelBtn,      TiefeEdit,      LaengeEdit,
+                              XEdit,         YEdit,          RichtungEdit,   DWEdit,
+                              InitiatorEdit, GeneratorGEdit, GeneratorEEdit, GeneratorFEdit,
+                              Blatt,         GeneratorXEdit, GeneratorYEdit, HFarben,
+                              Farben,        GeneratorWEdit, GeneratorZEdit};
+    for (std::size_t i = 1; i < std::size(folge); ++i) {
+        setTabOrder(folge[i - 1], folge[i]);
+    }
+}
+
+void TParameterDLG::FormCreate() {
+    const Kurvendefinition& definition = Kurven->Definition;
+    // The start point's range is the picture's size now; later sizes do not reach it.
+    XEdit->maximumSetzen(Kurven->clientBreite());
+    YEdit->maximumSetzen(Kurven->clientHoehe());
+    DefinitionEintragen(definition);
+    Farben->farbeSetzen(definition.Zeichenfarbe);
+    HFarben->farbeSetzen(definition.Hintergrundfarbe);
+    Blatt->setChecked(definition.Blaetter);
+}
+
+void TParameterDLG::DefinitionEintragen(const Kurvendefinition& definition) {
+    InitiatorEdit->bytesSetzen(definition.Axiom);
+    GeneratorGEdit->bytesSetzen(definition.GeneratorG);
+    GeneratorEEdit->bytesSetzen(definition.GeneratorE);
+    GeneratorFEdit->bytesSetzen(definition.GeneratorF);
+    GeneratorXEdit->bytesSetzen(definition.GeneratorX);
+    GeneratorYEdit->bytesSetzen(definition.GeneratorY);
+    GeneratorWEdit->bytesSetzen(definition.GeneratorW);
+    GeneratorZEdit->bytesSetzen(definition.GeneratorZ);
+    TiefeEdit->wertSetzen(definition.Tiefe);
+    LaengeEdit->wertSetzen(definition.Laenge);
+    XEdit->wertSetzen(definition.XStart);
+    YEdit->wertSetzen(definition.YStart);
+    RichtungEdit->wertSetzen(definition.Richtung);
+    DWEdit->wertSetzen(definition.Winkelzuwachs);
+}
+
+void TParameterDLG::okGedrueckt() {
+    // A second OK while the first one's run serves events starts nothing.
+    if (okLauf_) return;
+    setResult(Accepted);
+    okLauf_ = true;
+    befehlAusfuehren([this] { OKBtnClick(); });
+    okLauf_ = false;
+    accept();
+}
+
+void TParameterDLG::OKBtnClick() {
+    if (HFarben->farbe() == Farben->farbe()) {
+        meldungsanzeige().zeigen(meldung(
+            Meldungsart::Fehler, "Du siehst doch NICHTS, du Blindfisch!", {Knopf::Wiederholen}));
+        return;
+    }
+    Kurvendefinition& definition = Kurven->Definition;
+    definition.Tiefe = TiefeEdit->wert();
+    definition.Laenge = LaengeEdit->wert();
+    definition.XStart = XEdit->wert();
+    definition.YStart = YEdit->wert();
+    definition.Richtung = RichtungEdit->wert();
+    definition.Winkelzuwachs = DWEdit->wert();
+    definition.Axiom = InitiatorEdit->bytes();
+    definition.GeneratorG = GeneratorGEdit->bytes();
+    definition.GeneratorE = GeneratorEEdit->bytes();
+    definition.GeneratorF = GeneratorFEdit->bytes();
+    definition.GeneratorX = GeneratorXEdit->bytes();
+    definition.GeneratorY = GeneratorYEdit->bytes();
+    definition.GeneratorW = GeneratorWEdit->bytes();
+    definition.GeneratorZ = GeneratorZEdit->bytes();
+    definition.Zeichenfarbe = Farben->farbe();
+    definition.Hintergrundfarbe = HFarben->farbe();
+    definition.Blaetter = Blatt->isChecked();
+    Kurven->StartClick();
+}
+
+void TParameterDLG::CancelBtnClick() { reject(); }
+
+void TParameterDLG::reject() {
+    // The main window's abort cannot be reached while this dialog is modal; during OK's run
+    // Cancel, Escape and the close box offer it here, and the dialog stays open.
+    if (okLauf_) {
+        befehlAusfuehren([] { Kurven->QuitClick(); });
+        return;
+    }
+    QDialog::reject();
+}
+
+void TParameterDLG::HFarbenClick() { Kurven->Definition.Hintergrundfarbe = HFarben->farbe(); }
+
+void TParameterDLG::FarbenClick() { Kurven->Definition.Zeichenfarbe = Farben->farbe(); }
+
+void TParameterDLG::TiefeEditChange() { leerAuffuellen(*TiefeEdit, TiefeVorgabe); }
+
+void TParameterDLG::LaengeEditChange() { leerAuffuellen(*LaengeEdit, LaengeVorgabe); }
+
+void TParameterDLG::XEditChange() { leerAuffuellen(*XEdit, XVorgabe); }
+
+void TParameterDLG::YEditChange() { leerAuffuellen(*YEdit, YVorgabe); }
+
+void TParameterDLG::RichtungEditChange() { leerAuffuellen(*RichtungEdit, RichtungVorgabe); }
+
+void TParameterDLG::DWEditChange() { leerAuffuellen(*DWEdit, DWVorgabe); }
+
+void TParameterDLG::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        CancelBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TParameterDLG::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    zentrieren(*this);
+}
 
 }  // namespace zolmira

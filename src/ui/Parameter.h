@@ -1,13 +1,98 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include "engine/Kurvendefinition.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
 
 namespace zolmira {
 
-// The parameter dialog: edits every field of the curve definition; shown modally.
+class Drehfeld;
+class Farbauswahl;
+class Glyphenknopf;
+class Wortfeld;
+
+// The parameter dialog: its controls are an editing copy of the main window's definition,
+// filled once at creation and afterwards only by the user, "Neu" and a taken-over file. OK
+// copies them into the definition and draws; Cancel copies nothing. Shown modally.
 class TParameterDLG : public QDialog {
+    Q_OBJECT
+
   public:
     TParameterDLG();
+
+    // Writes the words, then the numbers (each limited to its field's range) into the
+    // controls; leaves the colour boxes and Blatt alone.
+    void DefinitionEintragen(const Kurvendefinition& definition);
+
+    // Handlers.
+    void FormCreate();
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HFarbenClick();
+    void FarbenClick();
+    void TiefeEditChange();
+    void LaengeEditChange();
+    void XEditChange();
+    void YEditChange();
+    void RichtungEditChange();
+    void DWEditChange();
+
+    // Controls.
+    QFrame* BevelEingaben;
+    Drehfeld* TiefeEdit;
+    Drehfeld* LaengeEdit;
+    Drehfeld* XEdit;
+    Drehfeld* YEdit;
+    Drehfeld* RichtungEdit;
+    Drehfeld* DWEdit;
+    Wortfeld* InitiatorEdit;
+    Wortfeld* GeneratorGEdit;
+    Wortfeld* GeneratorEEdit;
+    Wortfeld* GeneratorFEdit;
+    Wortfeld* GeneratorXEdit;
+    Wortfeld* GeneratorYEdit;
+    Wortfeld* GeneratorWEdit;
+    Wortfeld* GeneratorZEdit;
+    Farbauswahl* HFarben;
+    Farbauswahl* Farben;
+    QCheckBox* Blatt;
+    Glyphenknopf* OKBtn;
+    Glyphenknopf* CancelBtn;
+
+    // Whether the drawing run started by OK is still in progress.
+    bool zeichnetNoch() const { return okLauf_; }
+
+  public slots:
+    // The close box and Escape; during OK's drawing run they ask to abandon it instead.
+    void reject() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
+    void zahlenfelderAnlegen();
+    void wortfelderAnlegen();
+    void farbenAnlegen();
+    void knoepfeAnlegen();
+    void tabfolgeSetzen();
+    Drehfeld* zahlenfeld(const char* name, const QString& beschriftung, int beschriftungLinks,
+                         std::int32_t minimum, std::int32_t maximum, int hoechstlaenge,
+                         const QString& hinweis, const QString& vorgabe, QRect lage);
+    Wortfeld* wortfeld(const char* name, const QString& beschriftung, QRect lage);
+    Farbauswahl* farbauswahl(const char* name, const QString& beschriftung, QPoint beschriftungOrt,
+                             QPoint ort);
+    QLabel* beschriftung(const QString& text, int pixelgroesse, QPoint ort);
+    void okGedrueckt();
+    void abbrechenGedrueckt();
+    void laufAbbrechen();
+
+    bool okLauf_ = false;
 };
 
 }  // namespace zolmira

@@ -244,6 +244,44 @@ TEST_F(FensterTest, TastenWirkenNurImAktivenHauptfenster) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
+// Keys go where the window system sends them: to the focus widget, or to the active window.
+void tasteDrucken(Qt::Key taste, Qt::KeyboardModifiers umschalter = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), taste, umschalter);
+}
+
+TEST_F(FensterTest, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
+    const struct {
+        const char* name;
+        std::function<void()> menueBedienen;
+    } wege[] = {
+        {"Alt+D, dann Esc",
+         [] {
+             tasteDrucken(Qt::Key_D, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
+             tasteDrucken(Qt::Key_Escape);
+         }},
+        {"Alt+D, dann ein Buchstabe",
+         [] {
+             tasteDrucken(Qt::Key_D, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
+             tasteDrucken(Qt::Key_S);
+         }},
+        {"Alt allein", [] { tasteDrucken(Qt::Key_Alt); }},
+    };
+    test::aktivieren(*Kurven);
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        weg.menueBedienen();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        // An item still highlighted in the menu bar takes one more Esc, as everywhere.
+        if (Kurven->menuBar()->activeAction() != nullptr) tasteDrucken(Qt::Key_Escape);
+        boxen.meldungen.clear();
+        boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+        tasteDrucken(Qt::Key_Escape);
+        EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
+    }
+}
+
 TEST_F(FensterTest, AndereZeichenAlsEscTunNichts) {
     test::aktivieren(*Kurven);
     QTest::keyClicks(Kurven, "a1 ");

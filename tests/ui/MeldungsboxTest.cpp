@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -45,6 +46,14 @@ void zentriert(QWidget& box) {
     const QPoint mitte = box.screen()->geometry().center();
     EXPECT_LE((box.frameGeometry().center() - mitte).manhattanLength(), 1)
         << box.windowTitle().toStdString();
+}
+
+// The frame of a dialog: the title bar has only the close box.
+void nurSchliessfeld(QWidget& box) {
+    const Qt::WindowFlags rahmen = box.windowFlags();
+    EXPECT_TRUE(rahmen.testFlag(Qt::WindowCloseButtonHint)) << box.windowTitle().toStdString();
+    EXPECT_FALSE(rahmen.testFlag(Qt::WindowMinimizeButtonHint)) << box.windowTitle().toStdString();
+    EXPECT_FALSE(rahmen.testFlag(Qt::WindowMaximizeButtonHint)) << box.windowTitle().toStdString();
 }
 
 TEST(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
@@ -105,6 +114,7 @@ TEST(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
             ASSERT_NE(box->defaultButton(), nullptr);
             EXPECT_EQ(box->defaultButton()->text(), fall.standard);
             zentriert(*box);
+            nurSchliessfeld(*box);
             fall.antworten(*box);
         });
         EXPECT_EQ(echteMeldungsanzeige().zeigen(fall.meldung), fall.antwort);
@@ -122,14 +132,16 @@ TEST(Speicherinhaltbox, ZeigtDasWortUmgebrochenMitEinemOKKnopf) {
     EXPECT_EQ(knoepfe.front()->text(), "OK");
     EXPECT_TRUE(knoepfe.front()->isDefault());
     zentriert(box);
+    nurSchliessfeld(box);
 
     Textflaeche& text = box.textflaeche();
     EXPECT_EQ(text.text(), wort);
     EXPECT_GE(text.spalten(), 40);
     EXPECT_LE(text.spalten(), 80);
     EXPECT_EQ(text.zeilen(), (448 + text.spalten() - 1) / text.spalten());
-    // The whole of a short word is in sight.
+    // The whole of a short word is in sight, without a scroll bar.
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(text.verticalScrollBar()->isVisible());
     EXPECT_GE(text.viewport()->height(), text.zeilen() * text.zeilenhoehe());
 
     QTest::keyClick(&box, Qt::Key_Escape);
@@ -145,10 +157,39 @@ TEST(Speicherinhaltbox, EinWortVonMillionenZeichenBleibtBedienbar) {
     EXPECT_TRUE(box.screen()->geometry().contains(box.geometry()));
     Textflaeche& text = box.textflaeche();
     const int sichtbar = text.viewport()->height() / text.zeilenhoehe();
+    EXPECT_TRUE(text.verticalScrollBar()->isVisible());
     EXPECT_EQ(text.verticalScrollBar()->maximum(), text.zeilen() - sichtbar);
     EXPECT_GE(static_cast<qsizetype>(text.zeilen()) * text.spalten(), wort.size());
     text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum());
     EXPECT_FALSE(text.grab().isNull());
+}
+
+TEST(Speicherinhaltbox, DerBenutzerMarkiertUndKopiertDenText) {
+    const QString wort = "F+F--F+F" + QString("G").repeated(200);
+    Speicherinhaltbox box(wort);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    Textflaeche& text = box.textflaeche();
+    QWidget* sicht = text.viewport();
+    // From before the first character to behind the fourth, in the first row.
+    const int breite = sicht->fontMetrics().horizontalAdvance('M');
+    const int mitteDerZeile = text.zeilenhoehe() / 2;
+    QTest::mousePress(sicht, Qt::LeftButton, {}, {breite, mitteDerZeile});
+    QTest::mouseMove(sicht, {5 * breite, mitteDerZeile});
+    QTest::mouseRelease(sicht, Qt::LeftButton, {}, {5 * breite, mitteDerZeile});
+    EXPECT_EQ(text.markierung(), "F+F-");
+    EXPECT_TRUE(text.hasFocus());
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "F+F-");
+
+    // Shift extends the selection into the second row.
+    QTest::mouseClick(sicht, Qt::LeftButton, Qt::ShiftModifier,
+                      {3 * breite, text.zeilenhoehe() + mitteDerZeile});
+    EXPECT_EQ(text.markierung(), wort.left(text.spalten() + 2));
+
+    QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), wort);
 }
 
 TEST(Speicherinhaltbox, WartetBisOKGedruecktIst) {

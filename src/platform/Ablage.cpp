@@ -1,0 +1,44 @@
+#include "platform/Ablage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "engine/Fehler.h"
+#include "platform/Bildansicht.h"
+
+namespace zolmira {
+namespace {
+
+class Systemablage final : public Ablage {
+  public:
+    void bildAblegen(const Leinwand& bild) override {
+        QClipboard* ablage = QGuiApplication::clipboard();
+        if (ablage == nullptr) throw Fehler(fehlertext::AblageBelegt);
+        ablage->clear();
+        if (bild.breite() == 0 || bild.hoehe() == 0) return;
+        // The clipboard keeps the image after the canvas is gone: a copy, not the view.
+        ablage->setImage(bildansicht(bild).copy());
+    }
+};
+
+Ablage*& aktuelleAblage() {
+    static Ablage* ablage = &echteAblage();
+    return ablage;
+}
+
+}  // namespace
+
+Ablage& echteAblage() {
+    static Systemablage ablage;
+    return ablage;
+}
+
+Ablage& ablage() { return *aktuelleAblage(); }
+
+AblageErsetzen::AblageErsetzen(Ablage& ersatz) : vorher_(aktuelleAblage()) {
+    aktuelleAblage() = &ersatz;
+}
+
+AblageErsetzen::~AblageErsetzen() { aktuelleAblage() = vorher_; }
+
+}  // namespace zolmira

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "Testhilfen.h"
+#include "engine/Farbtabelle.h"
+#include "engine/Schildkroete.h"
+#include "platform/Drehfeld.h"
+#include "platform/Farbauswahl.h"
+#include "platform/Glyphenknopf.h"
+#include "platform/Wortfeld.h"
+
+namespace zolmira {
+namespace {
+
+std::u16string u16(const char16_t* text) { return text; }
+
+TEST(Drehfeld, DerTextwertIstDieGanzeZahlOderDasMinimum) {
+    const struct {
+        const char16_t* text;
+        std::int32_t wert;
+    } faelle[] = {
+        {u"42", 42},         {u"+7", 7},
+        {u"-5", -5},         {u"999", 999},
+        {u"-0", 0},          {u"", 3},
+        {u"-", 3},           {u"+", 3},
+        {u"1.5", 3},         {u"1,5", 3},
+        {u"12a", 3},         {u" 1", 3},
+        {u"--1", 3},         {u"2147483647", 2147483647},
+        {u"2147483648", 3},  {u"-2147483648", -2147483647 - 1},
+        {u"-2147483649", 3}, {u"99999999999999", 3},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Drehfeld::textwert(u16(fall.text), 3), fall.wert)
+            << QString::fromUtf16(fall.text).toStdString();
+    }
+}
+
+// A spin edit in a dialog with a default button, as the parameter dialog has them.
+class DrehfeldImDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        feld = new Drehfeld(1, 100, 3, &dialog);
+        feld->setText("10");
+        QObject::connect(knopf, &QPushButton::clicked, &dialog, &QDialog::accept);
+        knopf->setDefault(true);
+        test::aktivieren(dialog);
+        feld->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return feld->hasFocus(); }));
+    }
+    void TearDown() override { dialog.close(); }
+
+    void tippen(const QString& text) {
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+
+    QDialog dialog;
+    QPushButton* knopf = new QPushButton("OK", &dialog);
+    Drehfeld* feld = nullptr;
+};
+
+TEST_F(DrehfeldImDialog, TippenNimmtNurZiffernVorzeichenUndDezimaltrenner) {
+    const std::string dezimal = std::string("1") + systemDezimaltrenner();
+    const struct {
+        const char* name;
+        const char* getippt;
+        const char* text;
+        int pieptoene;
+    } faelle[] = {
+        {"Ziffern", "42", "42", 0},
+        {"Minus", "-", "-", 0},
+        {"Plus und Ziffer", "+5", "+5", 0},
+        {"Dezimaltrenner", dezimal.c_str(), dezimal.c_str(), 0},
+        {"Buchstaben und Leerzeichen", "a1 b", "1", 3},
+        {"höchstens drei Zeichen", "1234", "123", 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
+        tippen(fall.getippt);
+        EXPECT_EQ(feld->text(), fall.text);
+        EXPECT_EQ(piepen.count(), fall.pieptoene);
+    }
+}
+
+TEST_F(DrehfeldImDialog, EnterPiepstUndEscapeTutNichtsBeidesBleibtImFeld) {
+    QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
+    QTest::keyClick(feld, Qt::Key_Return);
+    QTest::keyClick(feld, Qt::Key_Enter);
+    EXPECT_EQ(piepen.count(), 2);
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_EQ(piepen.count(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(feld->text(), "10");
+}
+
+TEST_F(DrehfeldImDialog, LesenBegrenztNichtSchreibenUndVerlassenSchon) {
+    tippen("999");
+    EXPECT_EQ(feld->wert(), 999);
+    EXPECT_EQ(feld->text(), "999");
+    knopf->setFocus();
+    EXPECT_EQ(feld->text(), "100");
+
+    feld->setFocus();
+    tippen("-");
+    knopf->setFocus();
+    EXPECT_EQ(feld->text(), "-");  // reads as the minimum, which lies in the range
+    EXPECT_EQ(feld->wert(), 1);
+
+    feld->wertSetzen(-7);
+    EXPECT_EQ(feld->text(), "1");
+    feld->wertSetzen(1000);
+    EXPECT_EQ(feld->text(), "100");
+}
+
+TEST_F(DrehfeldImDialog, PfeileUndPfeiltastenZaehlenUmEinsInnerhalbDerGrenzen) {
+    QTest::keyClick(feld, Qt::Key_Up);
+    EXPECT_EQ(feld->text(), "11");
+    QTest::keyClick(feld, Qt::Key_Down);
+    QTest::keyClick(feld, Qt::Key_Down);
+    EXPECT_EQ(feld->text(), "9");
+    tippen("999");
+    QTest::keyClick(feld, Qt::Key_Up);
+    EXPECT_EQ(feld->text(), "100");
+    tippen("-");
+    QTest::keyClick(feld, Qt::Key_Down);
+    EXPECT_EQ(feld->text(), "1");
+
+    const QList<QToolButton*> pfeile = feld->findChildren<QToolButton*>();
+    ASSERT_EQ(pfeile.size(), 2);
+    for (QToolButton* pfeil : pfeile) {
+        EXPECT_TRUE(feld->rect().contains(pfeil->geometry())) << "inside the field";
+        EXPECT_EQ(pfeil->geometry().right(), feld->width() - 2);
+    }
+    const auto [auf, ab] = pfeile[0]->arrowType() == Qt::UpArrow ? std::pair{pfeile[0], pfeile[1]}
+                                                                 : std::pair{pfeile[1], pfeile[0]};
+    QTest::mouseClick(auf, Qt::LeftButton);
+    EXPECT_EQ(feld->text(), "2");
+    QTest::mouseClick(ab, Qt::LeftButton);
+    QTest::mouseClick(ab, Qt::LeftButton);
+    EXPECT_EQ(feld->text(), "1");
+}
+
+TEST_F(DrehfeldImDialog, JedeTextaenderungMeldetSich) {
+    QSignalSpy aenderungen(feld, &QLineEdit::textChanged);
+    feld->wertSetzen(20);
+    QTest::keyClick(feld, Qt::Key_Up);
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    QTest::keyClicks(feld, "5");
+    EXPECT_EQ(aenderungen.count(), 4);
+    EXPECT_EQ(feld->text(), "25");
+}
+
+TEST_F(DrehfeldImDialog, OhneTippenWirkenNurEntfernenUndDiePfeile) {
+    feld->tippbarSetzen(false);
+    QGuiApplication::clipboard()->setText("77");
+    QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
+    feld->setCursorPosition(2);
+    QTest::keyClicks(feld, "5-");
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    EXPECT_EQ(piepen.count(), 3);
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(feld->text(), "10");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "77");
+
+    QTest::keyClick(feld, Qt::Key_Up);
+    EXPECT_EQ(feld->text(), "11");
+    feld->setCursorPosition(0);
+    QTest::keyClick(feld, Qt::Key_Delete);
+    EXPECT_EQ(feld->text(), "1");
+    EXPECT_EQ(piepen.count(), 3);
+}
+
+TEST(Drehfeld, GleicheGrenzenBegrenzenNicht) {
+    Drehfeld feld(0, 0, 3, nullptr);
+    feld.wertSetzen(1234);
+    EXPECT_EQ(feld.text(), "1234");
+    feld.wertSetzen(-5);
+    EXPECT_EQ(feld.wert(), -5);
+}
+
+TEST(Wortfeld, BytesGehenDurchWindows1252UndKommenUnveraendertZurueck) {
+    std::string alleBytes;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\n' && byte != '\r') alleBytes += static_cast<char>(byte);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString angezeigt;
+    } faelle[] = {
+        {"ASCII", "F+F--F+F", "F+F--F+F"},
+        {"Euro 0x80", "\x80", QString::fromUtf16(u"€")},
+        {"nicht belegt 0x81", "\x81", QString(QChar(0x81))},
+        {"Anführung 0x84", "\x84", QString::fromUtf16(u"„")},
+        {"Ÿ 0x9F", "\x9F", QString::fromUtf16(u"Ÿ")},
+        {"Umlaute", "\xE4\xF6\xFC\xDF", QString::fromUtf16(u"äöüß")},
+        {"ÿ 0xFF", "\xFF", QString::fromUtf16(u"ÿ")},
+        {"alle Bytes außer NUL, CR, LF", alleBytes, {}},
+    };
+    Wortfeld feld(nullptr);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        feld.bytesSetzen(fall.bytes);
+        if (!fall.angezeigt.isNull()) {
+            EXPECT_EQ(feld.text(), fall.angezeigt);
+        }
+        EXPECT_EQ(feld.bytes(), fall.bytes);
+    }
+}
+
+TEST(Wortfeld, GetipptesAusserhalbDerCodepageWirdZumFragezeichen) {
+    const struct {
+        const char* name;
+        const char16_t* getippt;
+        QString angezeigt;
+        std::string bytes;
+    } faelle[] = {
+        {"Euro", u"€", QString::fromUtf16(u"€"), "\x80"},
+        {"A mit Strich", u"FĀF", "F?F", "F?F"},
+        {"Zeichen aus zwei Einheiten", u"F😀F", "F?F", "F?F"},
+        {"Kyrillisch", u"Жж", "??", "??"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Wortfeld feld(nullptr);
+        feld.insert(QString::fromUtf16(fall.getippt));
+        EXPECT_EQ(feld.text(), fall.angezeigt);
+        EXPECT_EQ(feld.cursorPosition(), fall.angezeigt.size());
+        EXPECT_EQ(feld.bytes(), fall.bytes);
+    }
+}
+
+TEST(Wortfeld, HatKeineLaengengrenze) {
+    Wortfeld feld(nullptr);
+    const std::string lang(100000, 'F');
+    feld.bytesSetzen(lang);
+    EXPECT_EQ(feld.bytes(), lang);
+}
+
+TEST(Farbauswahl, BietetDieZwanzigFarbenMitIhrenNamen) {
+    Farbauswahl box(nullptr);
+    ASSERT_EQ(box.count(), 20);
+    const auto farben = farbtabelle();
+    for (int i = 0; i < box.count(); ++i) {
+        const BenannteFarbe& farbe = farben[static_cast<std::size_t>(i)];
+        EXPECT_EQ(box.itemText(i).toStdString(), farbe.name);
+        box.farbeSetzen(farbe.wert);
+        EXPECT_EQ(box.currentIndex(), i);
+        EXPECT_EQ(box.farbe(), farbe.wert);
+        // The square shows the colour, framed in black.
+        const QImage feld = box.itemIcon(i).pixmap(box.iconSize()).toImage();
+        const QRgb mitte = feld.pixel(feld.width() / 2, feld.height() / 2);
+        EXPECT_EQ(static_cast<Farbe>(qRed(mitte) | qGreen(mitte) << 8 | qBlue(mitte) << 16),
+                  farbe.wert)
+            << farbe.name;
+        EXPECT_EQ(feld.pixel(0, 0), qRgb(0, 0, 0));
+    }
+    EXPECT_FALSE(box.isEditable());
+}
+
+TEST(Farbauswahl, EineFarbeAusserhalbDerListeWaehltNichtsUndBleibtDieFarbe) {
+    Farbauswahl box(nullptr);
+    box.farbeSetzen(0x00000F);
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.farbe(), 0x00000Fu);
+}
+
+TEST(Farbauswahl, NurDieWahlDesBenutzersMeldetSich) {
+    QDialog dialog;
+    auto* box = new Farbauswahl(&dialog);
+    QSignalSpy gewaehlt(box, &QComboBox::activated);
+    box->farbeSetzen(0xFFFFFF);
+    EXPECT_EQ(gewaehlt.count(), 0);
+    test::aktivieren(dialog);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(gewaehlt.count(), 1);
+    EXPECT_EQ(box->farbe(), 0xFFFF00u);  // Aquamarin, the entry above Weiß
+}
+
+TEST(Glyphenknopf, HakenGruenKreuzRot) {
+    const QImage haken = Glyphenknopf::bild(Glyphenknopf::Glyphe::Haken).toImage();
+    const QImage kreuz = Glyphenknopf::bild(Glyphenknopf::Glyphe::Kreuz).toImage();
+    const auto hatFarbe = [](const QImage& bild, auto pruefen) {
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor farbe = bild.pixelColor(x, y);
+                if (farbe.alpha() == 255 && pruefen(farbe)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(hatFarbe(haken, [](QColor f) { return f.green() > 100 && f.red() < 50; }));
+    EXPECT_TRUE(hatFarbe(kreuz, [](QColor f) { return f.red() > 150 && f.green() < 50; }));
+    EXPECT_FALSE(hatFarbe(haken, [](QColor f) { return f.red() > 150; }));
+}
+
+}  // namespace
+}  // namespace zolmira
