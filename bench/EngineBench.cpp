@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "Schneeflocke.h"
+#include "Figuren.h"
 #include "engine/Schildkroete.h"
+#include "engine/Zeichenlauf.h"
 #include "platform/Leinwand.h"
 
 namespace {
@@ -19,9 +20,8 @@ void BM_Ersetzen_Tiefe10(benchmark::State& state) {
 BENCHMARK(BM_Ersetzen_Tiefe10)->Unit(benchmark::kMillisecond);
 
 // The turtle's walk and the raster canvas together, on the window's design size.
-void BM_Zeichnen_Tiefe10_700x580(benchmark::State& state) {
-    const auto def = schneeflocke10();
-    const std::string wort = schneeflockenwort10();
+void zeichnenMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
+    const std::string wort = ersetztesWort(def);
     zolmira::Laufsteuerung ohneFenster;
     for (auto _ : state) {
         zolmira::Leinwand leinwand(700, 580);
@@ -29,7 +29,41 @@ void BM_Zeichnen_Tiefe10_700x580(benchmark::State& state) {
         zolmira::zeichnen(wort, def, zolmira::startzustand(def), leinwand, ohneFenster, '.');
         benchmark::DoNotOptimize(leinwand.daten());
     }
+    state.counters["Symbole"] = static_cast<double>(wort.size());
+}
+
+// Nearly all of its 3,145,728 lines lie beyond the picture.
+void BM_Zeichnen_Tiefe10_700x580(benchmark::State& state) {
+    zeichnenMessen(state, schneeflocke10());
 }
 BENCHMARK(BM_Zeichnen_Tiefe10_700x580)->Unit(benchmark::kMillisecond);
+
+// Every line and leaf on the picture.
+void BM_Zeichnen_Pflanze7_700x580(benchmark::State& state) { zeichnenMessen(state, pflanze7()); }
+BENCHMARK(BM_Zeichnen_Pflanze7_700x580)->Unit(benchmark::kMillisecond);
+
+// The whole drawing run without a window, as the renderer makes it: the yardstick of the
+// window's run in zolmira-fensterbench.
+class Leinwandumgebung : public zolmira::Laufumgebung {
+  public:
+    zolmira::Zeichenflaeche& flaeche() override { return leinwand; }
+    zolmira::Leinwand leinwand{700, 580};
+};
+
+void laufMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
+    Leinwandumgebung umgebung;
+    for (auto _ : state) {
+        zolmira::zeichenlauf(def, umgebung);
+        benchmark::DoNotOptimize(umgebung.leinwand.daten());
+    }
+}
+
+void BM_Zeichenlauf_Tiefe10_700x580(benchmark::State& state) {
+    laufMessen(state, schneeflocke10());
+}
+BENCHMARK(BM_Zeichenlauf_Tiefe10_700x580)->Unit(benchmark::kMillisecond);
+
+void BM_Zeichenlauf_Pflanze7_700x580(benchmark::State& state) { laufMessen(state, pflanze7()); }
+BENCHMARK(BM_Zeichenlauf_Pflanze7_700x580)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "Schneeflocke.h"
+#include "Figuren.h"
 #include "engine/Zeichensatz.h"
 #include "platform/Wortanzeige.h"
 #include "ui/Fenster.h"
@@ -15,14 +15,23 @@
 
 namespace {
 
-void BM_Fenster_Startlauf_Tiefe10(benchmark::State& state) {
+// The whole drawing run as StartClick makes it: rewriting, the picture of Bild, event
+// serving, cursor and hidden image.
+void startlaufMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
     zolmira::fensterErzeugen();
     zolmira::Kurven->show();
-    zolmira::Kurven->Definition = schneeflocke10();
+    zolmira::Kurven->Definition = def;
     for (auto _ : state) zolmira::Kurven->StartClick();
     zolmira::fensterZerstoeren();
 }
+
+void BM_Fenster_Startlauf_Tiefe10(benchmark::State& state) {
+    startlaufMessen(state, schneeflocke10());
+}
 BENCHMARK(BM_Fenster_Startlauf_Tiefe10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Fenster_Pflanze7(benchmark::State& state) { startlaufMessen(state, pflanze7()); }
+BENCHMARK(BM_Fenster_Pflanze7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the run's 8-bit word to the box on screen with its first rows painted.
 void BM_Speicherinhalt_Tiefe10_Oeffnen(benchmark::State& state) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Schneeflocke.h"
+#include "Figuren.h"
 #include "files/Definitionsdatei.h"
 
 extern char** environ;
@@ -43,13 +43,15 @@ Prozessergebnis ausfuehren(std::vector<std::string> argumente) {
     return {dauer.count(), verbrauch.ru_maxrss};
 }
 
-void BM_Render_Prozess_Tiefe10_Png(benchmark::State& state) {
+void renderMessen(benchmark::State& state, std::int32_t tiefe) {
     const auto ordner =
         std::filesystem::temp_directory_path() / ("zolmira-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner);
     const auto definition = (ordner / "schneeflocke.txt").string();
     zolmira::Zeilen defZeilen;
-    zolmira::definitionSchreiben(definition, schneeflocke10(), defZeilen);
+    auto def = schneeflocke10();
+    def.Tiefe = tiefe;
+    zolmira::definitionSchreiben(definition, def, defZeilen);
     long spitze = 0;
     for (auto _ : state) {
         const auto ergebnis =
@@ -60,6 +62,12 @@ void BM_Render_Prozess_Tiefe10_Png(benchmark::State& state) {
     state.counters["Spitzenspeicher_MiB"] = static_cast<double>(spitze) / 1024.0;
     std::filesystem::remove_all(ordner);
 }
+
+void BM_Render_Prozess_Tiefe10_Png(benchmark::State& state) { renderMessen(state, 10); }
 BENCHMARK(BM_Render_Prozess_Tiefe10_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 29,360,128 symbols.
+void BM_Render_Prozess_Tiefe11_Png(benchmark::State& state) { renderMessen(state, 11); }
+BENCHMARK(BM_Render_Prozess_Tiefe11_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/Ersetzung.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -156,12 +158,23 @@ class Ersetzungstabelle {
     std::array<std::size_t, 256> laenge_{};
 };
 
+// Asks the system to back a large buffer with 2 MiB pages: a deep word of many megabytes
+// otherwise costs a page fault per 4 KiB, which took longer than writing it.
+void grosseSeitenErbitten(std::string& puffer) {
+    constexpr std::uintptr_t kSeite = std::uintptr_t{2} << 20;
+    const auto anfang = reinterpret_cast<std::uintptr_t>(puffer.data());
+    const std::uintptr_t von = (anfang + kSeite - 1) & ~(kSeite - 1);
+    const std::uintptr_t bis = (anfang + puffer.capacity()) & ~(kSeite - 1);
+    if (von < bis) madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+}
+
 // Room for laenge bytes; a buffer that is too small is released before the new one is taken,
 // and the new one is reserved to the exact size.
 void platzSchaffen(std::string& puffer, std::size_t laenge) {
     if (puffer.capacity() < laenge) {
         std::string().swap(puffer);
         puffer.reserve(laenge);
+        grosseSeitenErbitten(puffer);
     }
     puffer.resize(laenge);
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -192,21 +193,65 @@ struct Lage {
     bool pixelBekannt = false;
 };
 
+// The steps of a stretch between two servings of events, handed to the surface together.
+class Schrittpuffer {
+  public:
+    void anhaengen(const Schritt& schritt) {
+        schritte_[anzahl_++] = schritt;
+        if (anzahl_ == kGroesse) abgeben();
+    }
+
+    void abgeben() {
+        if (anzahl_ == 0) return;
+        const std::size_t anzahl = anzahl_;
+        anzahl_ = 0;
+        flaeche_->schritteZeichnen(std::span<const Schritt>(schritte_.data(), anzahl));
+    }
+
+    // Hands on what is pending first: the steps belong to the surface they were meant for.
+    void flaecheSetzen(Zeichenflaeche& flaeche) {
+        abgeben();
+        flaeche_ = &flaeche;
+    }
+
+    Zeichenflaeche& flaeche() { return *flaeche_; }
+
+  private:
+    static constexpr std::size_t kGroesse = 256;
+    std::array<Schritt, kGroesse> schritte_;
+    std::size_t anzahl_ = 0;
+    Zeichenflaeche* flaeche_ = nullptr;
+};
+
 // The walk. x87 values cannot stay in registers across a call, and storing and reloading
-// 80-bit values is most of what a step costs; so a step does all its arithmetic in one
-// stretch before it calls the surface, and the next step starts from the pixel this one
-// computed for its end.
+// 80-bit values is most of what a step costs; so the steps only collect their pixels, and
+// the surface gets them in batches: before events are served, before a leaf, at an error and
+// at the end. Events are served only at the fixed points, so the surface and its flip height
+// are fetched once after each serving and hold until the next.
 class Schildkroete {
   public:
-    Schildkroete(const std::string& wort, const Kurvendefinition& def, Zeichenflaeche& flaeche,
+    Schildkroete(const std::string& wort, const Kurvendefinition& def, Zeichenziel& ziel,
                  Laufsteuerung& steuerung, char dezimaltrenner)
         : wort_(wort),
           def_(def),
-          flaeche_(flaeche),
+          ziel_(ziel),
           steuerung_(steuerung),
           dezimaltrenner_(dezimaltrenner) {}
 
     Ausgang laufen(const Zustand& start) {
+        zielHolen();
+        try {
+            const Ausgang ausgang = ablaufen(start);
+            puffer_.abgeben();
+            return ausgang;
+        } catch (...) {
+            puffer_.abgeben();  // what was drawn before the failure stays
+            throw;
+        }
+    }
+
+  private:
+    Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
         for (std::size_t i = 0; i < wort_.size(); ++i) {
             if (!handeln(lage, kAktionen[static_cast<unsigned char>(wort_[i])], i)) {
@@ -216,9 +261,13 @@ class Schildkroete {
         return Ausgang::Fertig;
     }
 
-  private:
+    void zielHolen() {
+        puffer_.flaecheSetzen(ziel_.flaeche());
+        kipphoehe_ = ziel_.kipphoehe();
+    }
+
     // Returns false when the run was abandoned after a step.
-    bool handeln(Lage& lage, Aktion aktion, std::size_t i) {
+    [[gnu::always_inline]] bool handeln(Lage& lage, Aktion aktion, std::size_t i) {
         switch (aktion) {
             case Aktion::Nichts:
                 break;
@@ -227,10 +276,10 @@ class Schildkroete {
                 lage.Schrittlaenge = laenge;
                 // Handed on as the integer it is: loading it again from the 80-bit field just
                 // written would stall.
-                return schreiten(lage, Aktion::Linie, laenge, i + 1);
+                return schreiten(lage, true, laenge, i + 1);
             }
             case Aktion::Bewegung:
-                return schreiten(lage, Aktion::Bewegung, lage.Schrittlaenge, i + 1);
+                return schreiten(lage, false, lage.Schrittlaenge, i + 1);
             case Aktion::LaengeSetzen:
                 lage.Schrittlaenge = def_.Laenge;
                 break;
@@ -302,27 +351,29 @@ class Schildkroete {
     }
 
     // The stack counts against the same budget as the word it belongs to.
-    void stapelVergroessern() {
+    [[gnu::noinline]] void stapelVergroessern() {
         const std::size_t kapazitaet = std::max<std::size_t>(64, 2 * stapel_.capacity());
         speicherPruefen(wort_.size() + kapazitaet * sizeof(Lage));
         stapel_.reserve(kapazitaet);
     }
 
-    void zurueck(Lage& lage) {
+    [[gnu::noinline]] void zurueck(Lage& lage) {
         if (stapel_.empty()) return;
         if (def_.Blaetter) blattZeichnen(lage);
         lage = stapel_.back();
         stapel_.pop_back();
     }
 
-    // A red disc in the 4-pixel box right of and above the branch end.
+    // A red disc in the 4-pixel box right of and above the branch end, after the steps before.
     void blattZeichnen(const Lage& lage) {
-        flaeche_.pinselfarbeSetzen(farbe::Rot);
+        puffer_.abgeben();
+        Zeichenflaeche& flaeche = puffer_.flaeche();
+        flaeche.pinselfarbeSetzen(farbe::Rot);
         const std::int32_t x1 = gerundet(lage.XPos);
-        const std::int32_t y1 = gerundet(flaeche_.kipphoehe() - lage.YPos);
+        const std::int32_t y1 = gerundet(kipphoehe_ - lage.YPos);
         const std::int32_t x2 = gerundet(lage.XPos + 4);
-        const std::int32_t y2 = gerundet(flaeche_.kipphoehe() - (lage.YPos + 4));
-        flaeche_.ellipse(x1, y1, x2, y2);
+        const std::int32_t y2 = gerundet(kipphoehe_ - (lage.YPos + 4));
+        flaeche.ellipse(x1, y1, x2, y2);
     }
 
     // The old point: converted afresh unless the last conversion of this position used the
@@ -334,51 +385,68 @@ class Schildkroete {
     }
 
     // Move to the old point, then line or move to the new one; events at every 40th position,
-    // then the abort test. The flip height is read for each of the two conversions of y.
-    // The state is updated before the surface is called: a run that stops or fails in this
-    // step discards it, so only the order of the surface calls and their errors shows.
-    bool schreiten(Lage& lage, Aktion art, long double schrittlaenge, std::size_t position) {
-        const std::int32_t hoeheVon = flaeche_.kipphoehe();
-        const std::int32_t hoeheNach = flaeche_.kipphoehe();
+    // then the abort test. The state is updated before the surface is called: a run that
+    // stops or fails in this step discards it, so only the order of the surface calls and
+    // their errors shows.
+    [[gnu::always_inline]] bool schreiten(Lage& lage, bool linie, long double schrittlaenge,
+                                          std::size_t position) {
+        const std::int32_t kipphoehe = kipphoehe_;
         const Richtungstabelle::Richtung& richtung = richtungen_.fuer(lage.Winkel);
         const long double x = richtung.cos * schrittlaenge + lage.XPos;
         const long double y = richtung.sin * schrittlaenge + lage.YPos;
         const std::int64_t nachX = gerundetRoh(x);
-        const std::int64_t nachY = gerundetRoh(hoeheNach - y);
+        const std::int64_t nachY = gerundetRoh(kipphoehe - y);
         // An infinite x or y rounds to no integer, so the overflow test can wait for that.
         // Errors of the new point's conversion come after the move to the old one.
-        const char* fehlerNach = nullptr;
         if (!imBereich(nachX) || !imBereich(nachY)) [[unlikely]] {
             endlich(x);
             endlich(y);
-            fehlerNach = rundungsfehler(imBereich(nachX) ? hoeheNach - y : x);
+            const char* fehler = rundungsfehler(imBereich(nachX) ? kipphoehe - y : x);
+            const Pixel von = pixelVon(lage, kipphoehe);
+            puffer_.abgeben();
+            puffer_.flaeche().moveTo(von.x, von.y);
+            fehlschlagen(fehler);
         }
-        const Pixel von = pixelVon(lage, hoeheVon);
+        const Pixel von = pixelVon(lage, kipphoehe);
         lage.XPos = x;
         lage.YPos = y;
         lage.pixel = {static_cast<std::int32_t>(nachX), static_cast<std::int32_t>(nachY)};
-        lage.pixelKipphoehe = hoeheNach;
-        lage.pixelBekannt = fehlerNach == nullptr;
+        lage.pixelKipphoehe = kipphoehe;
+        lage.pixelBekannt = true;
+        puffer_.anhaengen({von.x, von.y, lage.pixel.x, lage.pixel.y, linie});
 
-        flaeche_.moveTo(von.x, von.y);
-        if (fehlerNach != nullptr) fehlschlagen(fehlerNach);
-        if (art == Aktion::Linie) {
-            flaeche_.lineTo(lage.pixel.x, lage.pixel.y);
-        } else {
-            flaeche_.moveTo(lage.pixel.x, lage.pixel.y);
+        if (position % 40 == 0) {
+            puffer_.abgeben();
+            steuerung_.ereignisseBedienen();
+            zielHolen();
         }
-        if (position % 40 == 0) steuerung_.ereignisseBedienen();
-        return !steuerung_.abbruch();
+        if (steuerung_.abbruch()) [[unlikely]] {
+            puffer_.abgeben();
+            return false;
+        }
+        return true;
     }
 
     const std::string& wort_;
     const Kurvendefinition& def_;
-    Zeichenflaeche& flaeche_;
+    Zeichenziel& ziel_;
     Laufsteuerung& steuerung_;
     const char dezimaltrenner_;
+    std::int32_t kipphoehe_ = 0;
     bool vertauscht_ = false;
     std::vector<Lage> stapel_;
     Richtungstabelle richtungen_;
+    Schrittpuffer puffer_;
+};
+
+// One surface that nothing replaces, as a target.
+class FesteFlaeche final : public Zeichenziel {
+  public:
+    explicit FesteFlaeche(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
+    Zeichenflaeche& flaeche() override { return flaeche_; }
+
+  private:
+    Zeichenflaeche& flaeche_;
 };
 
 }  // namespace
@@ -398,12 +466,18 @@ char systemDezimaltrenner() {
 }
 
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner) {
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
     try {
-        return Schildkroete(wort, def, flaeche, steuerung, dezimaltrenner).laufen(zustand);
+        return Schildkroete(wort, def, ziel, steuerung, dezimaltrenner).laufen(zustand);
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
+}
+
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner) {
+    FesteFlaeche ziel(flaeche);
+    return zeichnen(wort, def, zustand, ziel, steuerung, dezimaltrenner);
 }
 
 }  // namespace zolmira

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/Kurvendefinition.h"
@@ -7,6 +8,15 @@
 #include "engine/Zeichenflaeche.h"
 
 namespace zolmira {
+
+// Every pixel of a figure depends on the turtle computing in the 80-bit extended format of the
+// x87. Where long double is anything else, the build stops here instead of drawing other
+// pixels.
+static_assert(std::numeric_limits<long double>::radix == 2 &&
+                  std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 &&
+                  std::numeric_limits<long double>::min_exponent == -16381,
+              "long double must be the x87 80-bit extended format");
 
 // The turtle state, in 80-bit extended precision; y grows upward.
 struct Zustand {
@@ -22,9 +32,13 @@ Zustand startzustand(const Kurvendefinition& def);
 // The decimal separator of the system's number format ("." under the C locale).
 char systemDezimaltrenner();
 
-// The drawing pass: walks the word and draws on the surface, fetching nothing of the
-// surface across serving events. Laenge, Winkelzuwachs and Blaetter are read at each use.
-// Failures are Fehler exceptions carrying the texts of the engine; what was drawn stays.
+// The drawing pass: walks the word and draws on the target's surface, which it fetches anew
+// after every serving of events, with the flip height. Laenge, Winkelzuwachs and Blaetter are
+// read at each use. Failures are Fehler exceptions carrying the texts of the engine; what was
+// drawn stays.
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
+// The same on one surface that nothing replaces.
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
                  Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner);
 

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/Kurvendefinition.h"
 
 namespace zolmira {
+
+// One step of the turtle in pixels.
+struct Schritt {
+    std::int32_t vonX;
+    std::int32_t vonY;
+    std::int32_t nachX;
+    std::int32_t nachY;
+    bool linie;  // "F" draws a line; "G" only moves
+};
 
 // What the drawing run needs of a drawing surface: integer pixel coordinates, (0, 0) at the
 // top left, y growing downward. The raster canvas, the window's picture, the vector writer
@@ -32,30 +42,21 @@ class Zeichenflaeche {
     // An ellipse in the box with opposite corners (x1, y1) and (x2, y2), in any order;
     // outlined with the pen, filled with the brush, right and bottom edges exclusive.
     virtual void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The turtle's steps, in order: each a move to its start, then a line or a move to its
+    // end. A surface that draws pixels may skip the moves it does not need to see; the
+    // pen position after the batch is the last step's end.
+    virtual void schritteZeichnen(std::span<const Schritt> schritte);
 };
 
-// A surface that hands every call on to another one, asked for anew for each call: a surface
-// that is replaced meanwhile (a resize served during a run) gets the rest of the calls.
-class Weiterleitungsflaeche : public Zeichenflaeche {
+// Where a drawing run draws, fetched anew after every serving of events: a resize served
+// there replaces the window's picture, and nothing else can change either meanwhile.
+class Zeichenziel {
   public:
-    std::int32_t breite() override { return ziel().breite(); }
-    std::int32_t hoehe() override { return ziel().hoehe(); }
-    std::int32_t kipphoehe() override { return ziel().kipphoehe(); }
-    void stiftSetzen(Farbe farbe) override { ziel().stiftSetzen(farbe); }
-    void pinselfarbeSetzen(Farbe farbe) override { ziel().pinselfarbeSetzen(farbe); }
-    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
-                  std::int32_t unten) override {
-        ziel().fillRect(links, oben, rechts, unten);
-    }
-    void moveTo(std::int32_t x, std::int32_t y) override { ziel().moveTo(x, y); }
-    void lineTo(std::int32_t x, std::int32_t y) override { ziel().lineTo(x, y); }
-    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
-        ziel().ellipse(x1, y1, x2, y2);
-    }
+    virtual ~Zeichenziel() = default;
 
-  protected:
-    // The surface that receives the call.
-    virtual Zeichenflaeche& ziel() = 0;
+    virtual Zeichenflaeche& flaeche() = 0;
+    // The flip height that goes with it.
+    virtual std::int32_t kipphoehe() { return flaeche().kipphoehe(); }
 };
 
 // BildLoeschen: fills the whole surface with the background colour.

@@ -11,10 +11,8 @@ namespace zolmira {
 
 // What a drawing run needs of the window around it. The window, the headless renderer and
 // the tests implement it.
-class Laufumgebung : public Laufsteuerung {
+class Laufumgebung : public Laufsteuerung, public Zeichenziel {
   public:
-    // The surface to draw on; a run asks for it anew for every operation.
-    virtual Zeichenflaeche& flaeche() = 0;
     // Auswahl := no selection.
     virtual void auswahlZuruecksetzen() {}
     virtual void abbruchLoeschen() {}

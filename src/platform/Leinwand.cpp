@@ -340,13 +340,33 @@ void Leinwand::moveTo(std::int32_t x, std::int32_t y) {
 }
 
 void Leinwand::lineTo(std::int32_t x, std::int32_t y) {
-    const Linie linie(stiftX_, stiftY_, x, y);
-    const Puffer puffer{daten_.data(), breite_, hoehe_};
-    // Most lines of a figure lie wholly on the canvas; they need no clipping arithmetic.
-    const bool ganzSichtbar = imPuffer(puffer, stiftX_, stiftY_) && imPuffer(puffer, x, y);
+    linieZiehen(stiftX_, stiftY_, x, y);
     stiftX_ = x;
     stiftY_ = y;
+}
+
+// The moves of the batch change nothing but the pen position, which ends at the last step.
+void Leinwand::schritteZeichnen(std::span<const Schritt> schritte) {
+    if (schritte.empty()) return;
+    for (const Schritt& schritt : schritte) {
+        if (schritt.linie) linieZiehen(schritt.vonX, schritt.vonY, schritt.nachX, schritt.nachY);
+    }
+    stiftX_ = schritte.back().nachX;
+    stiftY_ = schritte.back().nachY;
+}
+
+void Leinwand::linieZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    // A line's pixels lie between its ends: two ends beyond the same edge leave nothing to
+    // draw. Deep figures reach far beyond the picture, and this is most of their lines.
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= breite_ && x1 >= breite_) ||
+        (y0 >= hoehe_ && y1 >= hoehe_)) {
+        return;
+    }
+    const Linie linie(x0, y0, x1, y1);
     if (linie.anzahl() == 0) return;
+    const Puffer puffer{daten_.data(), breite_, hoehe_};
+    // Most lines of a figure lie wholly on the canvas; they need no clipping arithmetic.
+    const bool ganzSichtbar = imPuffer(puffer, x0, y0) && imPuffer(puffer, x1, y1);
     const Bereich schritte =
         ganzSichtbar ? Bereich{0, linie.anzahl()} : linie.sichtbareSchritte(puffer);
     if (schritte.leer()) return;

@@ -54,6 +54,7 @@ class Leinwand : public Zeichenflaeche {
                   std::int32_t unten) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
+    void schritteZeichnen(std::span<const Schritt> schritte) override;
     void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     // Outlined with the pen, filled with the brush; corners in any order.
     void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
@@ -69,6 +70,9 @@ class Leinwand : public Zeichenflaeche {
     std::int32_t zeilenlaenge() const { return breite_ * 4; }
 
   private:
+    // The line from (x0, y0) to (x1, y1) in the pen, its last pixel left out.
+    void linieZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
     std::int32_t breite_;
     std::int32_t hoehe_;
     std::vector<std::uint32_t> daten_;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Zeichenflaeche.h"
 #include "platform/Leinwand.h"
 
 namespace zolmira {
@@ -26,22 +25,6 @@ class Bildanzeige : public QWidget {
 
   private:
     std::unique_ptr<Leinwand> leinwand_;
-};
-
-// The surface a drawing run draws on: every call goes to the picture that Bild holds at that
-// moment, so a run survives the picture being replaced while it serves events. The flip
-// height is the client area's height.
-class Bildweiterleitung final : public Weiterleitungsflaeche {
-  public:
-    explicit Bildweiterleitung(Bildanzeige& bild) : bild_(bild) {}
-
-    std::int32_t kipphoehe() override { return bild_.height(); }
-
-  protected:
-    Zeichenflaeche& ziel() override { return bild_.leinwand(); }
-
-  private:
-    Bildanzeige& bild_;
 };
 
 }  // namespace zolmira

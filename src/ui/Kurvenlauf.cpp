@@ -9,7 +9,11 @@
 
 namespace zolmira {
 
-Kurvenlauf::Kurvenlauf(TKurven& fenster) : fenster_(fenster), weiterleitung_(*fenster.Bild) {}
+Kurvenlauf::Kurvenlauf(TKurven& fenster) : fenster_(fenster) {}
+
+Zeichenflaeche& Kurvenlauf::flaeche() { return fenster_.Bild->leinwand(); }
+
+std::int32_t Kurvenlauf::kipphoehe() { return fenster_.Bild->height(); }
 
 void Kurvenlauf::auswahlZuruecksetzen() { fenster_.Auswahl = {}; }
 

@@ -16,7 +16,9 @@ class Kurvenlauf final : public Laufumgebung {
   public:
     explicit Kurvenlauf(TKurven& fenster);
 
-    Zeichenflaeche& flaeche() override { return weiterleitung_; }
+    // The picture that Bild holds now; the flip height is the client area's height.
+    Zeichenflaeche& flaeche() override;
+    std::int32_t kipphoehe() override;
     void auswahlZuruecksetzen() override;
     void abbruchLoeschen() override;
     void beschaeftigtAnzeigen() override;
@@ -30,7 +32,6 @@ class Kurvenlauf final : public Laufumgebung {
 
   private:
     TKurven& fenster_;
-    Bildweiterleitung weiterleitung_;
     Ereignisbedienung ereignisse_;
 };
 

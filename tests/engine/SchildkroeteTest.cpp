@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Aufzeichnung.h"
+#include "Vergleichsschildkroete.h"
 #include "engine/Fehler.h"
 #include "engine/Schildkroete.h"
 #include "engine/Speicherbudget.h"
@@ -393,95 +394,6 @@ TEST(Startzustand, GanzzahlenExaktUebernommen) {
     EXPECT_EQ(zustand.Winkel, 123456789.0L);
 }
 
-// A plain walk that computes cos and sin at every step and keeps the heading as an extended
-// value: the turtle, which keeps neither, must draw exactly the same pixels.
-class Vergleichsschildkroete {
-  public:
-    Vergleichsschildkroete(const Kurvendefinition& def, std::int32_t kipphoehe)
-        : def_(def), h_(kipphoehe), z_(startzustand(def)) {}
-
-    Protokoll laufen(const std::string& wort) {
-        for (std::size_t i = 0; i < wort.size(); ++i) zeichen(wort, i);
-        return aufrufe_;
-    }
-
-  private:
-    void zeichen(const std::string& wort, std::size_t i) {
-        const long double a = i + 2 < wort.size() ? argument(wort.substr(i + 1, 2)) : 0;
-        const long double d = def_.Winkelzuwachs;
-        switch (wort[i]) {
-            case 'F':
-                z_.Schrittlaenge = def_.Laenge;
-                schritt("LineTo");
-                break;
-            case 'G':
-                schritt("MoveTo");
-                break;
-            case '+':
-                z_.Winkel = vertauscht_ ? z_.Winkel - d : z_.Winkel + d;
-                break;
-            case '-':
-                z_.Winkel = vertauscht_ ? z_.Winkel + d : z_.Winkel - d;
-                break;
-            case '/':
-                z_.Winkel = vertauscht_ ? z_.Winkel - a : z_.Winkel + a;
-                break;
-            case '\\':
-                z_.Winkel = vertauscht_ ? z_.Winkel + a : z_.Winkel - a;
-                break;
-            case '|':
-                z_.Winkel = z_.Winkel + 180;
-                break;
-            case '<':
-                z_.Schrittlaenge = a * (z_.Schrittlaenge / 10);
-                break;
-            case '>':
-                z_.Schrittlaenge = (z_.Schrittlaenge * 10) / a;
-                break;
-            case '!':
-                vertauscht_ = !vertauscht_;
-                break;
-            case '[':
-                stapel_.push_back(z_);
-                break;
-            case ']':
-                if (!stapel_.empty()) {
-                    z_ = stapel_.back();
-                    stapel_.pop_back();
-                }
-                break;
-        }
-    }
-
-    static long double argument(const std::string& text) {
-        if (text == ".5") return 0.5L;
-        if (text == ".3") return 0.3L;
-        if (text.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoi(text);
-    }
-
-    void schritt(const char* art) {
-        const long double r = (z_.Winkel / 180) * 3.14159265358979323846264338327950288L;
-        const long double x = cosl(r) * z_.Schrittlaenge + z_.XPos;
-        const long double y = sinl(r) * z_.Schrittlaenge + z_.YPos;
-        aufrufe_.push_back("MoveTo(" + pixel(z_.XPos) + "," + pixel(h_ - z_.YPos) + ")");
-        aufrufe_.push_back(std::string(art) + "(" + pixel(x) + "," + pixel(h_ - y) + ")");
-        z_.XPos = x;
-        z_.YPos = y;
-    }
-
-    static std::string pixel(long double wert) {
-        return std::to_string(static_cast<long long>(nearbyintl(wert)));
-    }
-
-    const Kurvendefinition& def_;
-    const long double h_;
-    Zustand z_;
-    bool vertauscht_ = false;
-    std::vector<Zustand> stapel_;
-    Protokoll aufrufe_;
-};
-
 std::string zufallswort(unsigned saat, std::size_t laenge) {
     const std::vector<std::string> stuecke = {"F", "F", "F",   "G",    "+",   "-",    "|",   "!",
                                               "[", "]", "/45", "\\30", "/.5", "\\.3", "<05", ">03"};
@@ -501,7 +413,9 @@ TEST_F(Schildkroetenlauf, GleicheBildpunkteWieDieEinfacheRechnung) {
         const std::string wort = zufallswort(saat, 20'000);
         test::Aufzeichnung frisch;
         zeichnen(wort, def, startzustand(def), frisch, steuerung, '.');
-        EXPECT_EQ(frisch.aufrufe(), Vergleichsschildkroete(def, 580).laufen(wort)) << saat;
+        test::Aufzeichnung vergleich;
+        test::Vergleichsschildkroete(def, vergleich).laufen(wort);
+        EXPECT_EQ(frisch.aufrufe(), vergleich.aufrufe()) << saat;
     }
 }
 
