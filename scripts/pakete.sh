@@ -9,6 +9,7 @@ pakete=(
     qt6-base-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
+    clang-14 libclang-rt-14-dev
     desktop-file-utils dpkg-dev man-db
 )
 

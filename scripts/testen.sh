@@ -9,8 +9,10 @@ bash scripts/pakete.sh
 if [ "${1:-}" = "--sanitize" ]; then
     ordner=build-asan
     bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMIRA_SANITIZE=ON
-    # Qt's and fontconfig's caches live until exit; leaks of our own show in the unit tests.
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    # LeakSanitizer reports what a test process leaves behind; only the font caches of Qt and
+    # fontconfig, which live until exit, are suppressed by name.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     ordner=build

@@ -8,6 +8,8 @@ set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 renderer=${ZOLMIRA_RENDER:-$wurzel/build/tools/zolmira-render}
 ziel=${1:-$wurzel/build/kontaktbogen}
+command -v montage >/dev/null || { echo "montage fehlt: ImageMagick installieren" >&2; exit 1; }
+[ -x "$renderer" ] || { echo "$renderer fehlt: erst bauen (scripts/bauen.sh build)" >&2; exit 1; }
 mkdir -p "$ziel"
 
 farbpaare=("Dunkelblau Creme" "Grün Weiß" "Braun Dollargrün" "Purpur Himmelblau"

@@ -134,6 +134,8 @@ locale_t cLocale() {
     return c;
 }
 
+}  // namespace
+
 // Reads spaces, an optional sign, digits, optionally the separator and digits, optionally an
 // exponent (E or e, optional sign, digits), spaces. A digit or the separator must come before
 // the exponent. The text is rewritten in the C locale's form and converted there, which
@@ -174,6 +176,8 @@ std::optional<long double> gleitkommawert(std::string_view text, char dezimaltre
     if (i != text.size()) return std::nullopt;
     return strtold_l(normal.c_str(), nullptr, cLocale());
 }
+
+namespace {
 
 struct Pixel {
     std::int32_t x;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Kurvendefinition.h"
 #include "engine/Laufsteuerung.h"
@@ -31,6 +33,10 @@ Zustand startzustand(const Kurvendefinition& def);
 
 // The decimal separator of the system's number format ("." under the C locale).
 char systemDezimaltrenner();
+
+// The number that an argument's characters form, with the given decimal separator; none when
+// they form no number. Read as the standard conversion of the platform reads a text.
+std::optional<long double> gleitkommawert(std::string_view text, char dezimaltrenner);
 
 // The drawing pass: walks the word and draws on the target's surface, which it fetches anew
 // after every serving of events, with the flip height. Laenge, Winkelzuwachs and Blaetter are

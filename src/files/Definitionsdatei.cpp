@@ -176,14 +176,14 @@ void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
     if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt)) {
         nichtLesbar(datei, *fehlernummer);
     }
-    defZeilen = zeilenTrennen(inhalt);
+    defZeilen = zeilenTrennen(inhalt, kZeilenzahl + 1);
 }
 
-Zeilen zeilenTrennen(const std::string& bytes) {
+Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {
     const std::string_view text(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
     Zeilen zeilen;
     std::size_t anfang = 0;
-    while (anfang < text.size()) {
+    while (anfang < text.size() && zeilen.size() < hoechstens) {
         const std::size_t ende = std::min(text.find_first_of("\r\n", anfang), text.size());
         zeilen.emplace_back(text.substr(anfang, ende - anfang));
         anfang = ende + 1;

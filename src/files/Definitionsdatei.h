@@ -22,13 +22,15 @@ inline constexpr const char* FalscheDateigroesse = "Falsche Dateigröße!";
 void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinition& def,
                          Zeilen& defZeilen);
 
-// Reads the file's lines into defZeilen (cleared first). The file name may be relative to
-// the current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
+// Reads the file's lines into defZeilen (cleared first), but no more than one line past the
+// 14 of a definition: the size rule refuses such a file all the same, and a file of a hundred
+// million line breaks then needs no list of them. The file name may be relative to the
+// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
 
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
-// the very end starts no further line.
-Zeilen zeilenTrennen(const std::string& bytes);
+// the very end starts no further line. Stops after `hoechstens` lines.
+Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens = SIZE_MAX);
 
 // The size rule: exactly 14 lines.
 bool groesseStimmt(const Zeilen& defZeilen);

@@ -172,8 +172,13 @@ void Drehfeld::contextMenuEvent(QContextMenuEvent* ereignis) {
     QMenu* menue = createStandardContextMenu();
     menue->setAttribute(Qt::WA_DeleteOnClose);
     if (!tippbar_) {
+        // The standard items are known by the shortcut shown after their caption.
+        const auto taste = [](QKeySequence::StandardKey befehl) {
+            return QKeySequence(befehl).toString(QKeySequence::NativeText);
+        };
         for (QAction* punkt : menue->actions()) {
-            if (punkt->objectName() == "edit-cut" || punkt->objectName() == "edit-paste") {
+            const QString kuerzel = punkt->text().section('\t', 1);
+            if (kuerzel == taste(QKeySequence::Cut) || kuerzel == taste(QKeySequence::Paste)) {
                 punkt->setEnabled(false);
             }
         }

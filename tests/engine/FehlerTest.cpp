@@ -12,6 +12,8 @@ struct Schlusspunktfall {
     std::string angezeigt;
 };
 
+void PrintTo(const Schlusspunktfall& fall, std::ostream* aus) { *aus << fall.text; }
+
 class Schlusspunkt : public ::testing::TestWithParam<Schlusspunktfall> {};
 
 TEST_P(Schlusspunkt, NurNachZeichenHinterDemPunkt) {

@@ -75,6 +75,13 @@ std::vector<Farbe> farbfolge(int anzahl) {
 
 TEST(NeuFarbgenerator, JederStartGibtDieselbeFolge) { EXPECT_EQ(farbfolge(50), farbfolge(50)); }
 
+// Two generators in one process would agree even if both were seeded from the clock; the
+// sequence of every program start is pinned by its first values.
+TEST(NeuFarbgenerator, ErsteWerteJedesProgrammstarts) {
+    EXPECT_EQ(farbfolge(16),
+              (std::vector<Farbe>{15, 5, 7, 15, 2, 11, 3, 1, 15, 7, 4, 1, 12, 14, 11, 1}));
+}
+
 TEST(NeuFarbgenerator, WerteVonNullBisFuenfzehnEtwaGleichVerteilt) {
     const std::vector<Farbe> folge = farbfolge(16000);
     std::vector<int> haeufigkeit(16, 0);

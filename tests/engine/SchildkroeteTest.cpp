@@ -245,6 +245,10 @@ struct Rundungsfall {
     std::string bewegung;
 };
 
+void PrintTo(const Rundungsfall& fall, std::ostream* aus) {
+    *aus << (fall.richtung == 0 ? "X" : "Y") << "Start" << fall.start;
+}
+
 class Rundung : public Schildkroetenlauf, public ::testing::WithParamInterface<Rundungsfall> {};
 
 TEST_P(Rundung, HalbeZurGeradenZahl) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <limits>
+#include <string>
 
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
@@ -6,9 +11,27 @@
 namespace zolmira {
 namespace {
 
+// The physical memory as the kernel reports it in /proc/meminfo, in bytes.
+std::size_t arbeitsspeicherLautKernel() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string name;
+    std::size_t kilobytes = 0;
+    while (meminfo >> name >> kilobytes) {
+        if (name == "MemTotal:") return kilobytes * 1024;
+        meminfo.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
 TEST(Speicherbudget, VorgabeIstDieHalbeArbeitsspeichergroesse) {
-    EXPECT_GT(speicherbudget(), std::size_t{64} << 20);
+    const std::size_t arbeitsspeicher = arbeitsspeicherLautKernel();
+    ASSERT_GT(arbeitsspeicher, 0u) << "kein MemTotal in /proc/meminfo";
+    // Counted in pages: half of an odd number of pages is rounded down.
+    const auto seitengroesse = static_cast<std::size_t>(::sysconf(_SC_PAGE_SIZE));
+    EXPECT_LE(speicherbudget(), arbeitsspeicher / 2);
+    EXPECT_GE(speicherbudget(), arbeitsspeicher / 2 - seitengroesse);
     EXPECT_NO_THROW(speicherPruefen(speicherbudget()));
+    EXPECT_THROW(speicherPruefen(speicherbudget() + 1), Fehler);
 }
 
 TEST(Speicherbudget, GesetztesBudgetGiltSolangeEsLebt) {

@@ -1,11 +1,15 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/Fehler.h"
@@ -57,7 +61,41 @@ class DateiTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(quelle), {}};
     }
 
-    static bool alsRoot() { return ::geteuid() == 0; }
+    // What a call reports when an ordinary user makes it. Root may read and write every file,
+    // so as root the call runs in a forked child that has given up root for the user nobody,
+    // to whom the test's folder is handed first. Empty when the rights could not be dropped.
+    std::optional<std::string> alsGewoehnlicherNutzer(const std::function<std::string()>& aufruf) {
+        if (::geteuid() != 0) return aufruf();
+        constexpr uid_t kNobody = 65534;
+        for (const auto& eintrag : fs::recursive_directory_iterator(ordner_)) {
+            if (::chown(eintrag.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
+        }
+        if (::chown(ordner_.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+        int rohr[2];
+        if (::pipe(rohr) != 0) return std::nullopt;
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::close(rohr[0]);
+            const bool abgegeben = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 &&
+                                   ::setuid(kNobody) == 0 && ::geteuid() != 0;
+            if (abgegeben) {
+                const std::string text = aufruf();
+                if (::write(rohr[1], text.data(), text.size()) < 0) ::_exit(2);
+            }
+            ::_exit(abgegeben ? 0 : 1);
+        }
+        ::close(rohr[1]);
+        std::string text;
+        char puffer[256];
+        for (ssize_t gelesen; (gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
+            text.append(puffer, static_cast<std::size_t>(gelesen));
+        }
+        ::close(rohr[0]);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+        return text;
+    }
 
     fs::path ordner_;
     fs::path arbeitsverzeichnis_;
@@ -130,14 +168,16 @@ TEST_F(Schreiben, FehlertexteMitVollemPfad) {
 }
 
 TEST_F(Schreiben, SchreibgeschuetzteDatei) {
-    if (alsRoot()) GTEST_SKIP() << "root darf jede Datei schreiben";
     bytesAblegen(pfad("fest.txt"), "alt");
     fs::permissions(pfad("fest.txt"), fs::perms::owner_read);
-    Kurvendefinition def;
-    Zeilen defZeilen;
-    EXPECT_EQ(fehlertextVon([&] { definitionSchreiben(pfad("fest.txt"), def, defZeilen); }),
-              "Datei \"" + pfad("fest.txt").string() +
-                  "\" kann nicht erstellt werden. Zugriff verweigert");
+    const auto meldung = alsGewoehnlicherNutzer([&] {
+        Kurvendefinition def;
+        Zeilen defZeilen;
+        return fehlertextVon([&] { definitionSchreiben(pfad("fest.txt"), def, defZeilen); });
+    });
+    if (!meldung) GTEST_SKIP() << "root konnte seine Rechte nicht abgeben";
+    EXPECT_EQ(*meldung, "Datei \"" + pfad("fest.txt").string() +
+                            "\" kann nicht erstellt werden. Zugriff verweigert");
     EXPECT_EQ(bytesHolen(pfad("fest.txt")), "alt");
 }
 
@@ -292,14 +332,28 @@ TEST_F(Lesen, FehlertexteMitVollemPfadUndLeerenZeilen) {
 }
 
 TEST_F(Lesen, DateiOhneLeserecht) {
-    if (alsRoot()) GTEST_SKIP() << "root darf jede Datei lesen";
     bytesAblegen(pfad("geheim.txt"), kSchneeflockendatei);
     fs::permissions(pfad("geheim.txt"), fs::perms::none);
-    Zeilen defZeilen{"alter Inhalt"};
-    EXPECT_EQ(
-        fehlertextVon([&] { definitionLesen(pfad("geheim.txt"), defZeilen); }),
-        "Datei " + pfad("geheim.txt").string() + " kann nicht geöffnet werden. Zugriff verweigert");
-    EXPECT_TRUE(defZeilen.empty());
+    const auto ergebnis = alsGewoehnlicherNutzer([&] {
+        Zeilen defZeilen{"alter Inhalt"};
+        const std::string meldung =
+            fehlertextVon([&] { definitionLesen(pfad("geheim.txt"), defZeilen); });
+        return meldung + (defZeilen.empty() ? "" : " (Zeilen nicht geleert)");
+    });
+    if (!ergebnis) GTEST_SKIP() << "root konnte seine Rechte nicht abgeben";
+    EXPECT_EQ(*ergebnis, "Datei " + pfad("geheim.txt").string() +
+                             " kann nicht geöffnet werden. Zugriff verweigert");
+}
+
+// A file of line breaks only: the list stops one line past the 14 of a definition, so that a
+// hundred megabytes of them neither take gigabytes of lines nor freeze the window.
+TEST_F(Lesen, HaeltHoechstensEineZeileMehrAlsEineDefinition) {
+    bytesAblegen(pfad("umbrueche.txt"), std::string(100'000, '\n'));
+    Zeilen defZeilen;
+    definitionLesen(pfad("umbrueche.txt"), defZeilen);
+    EXPECT_EQ(defZeilen, Zeilen(15, ""));
+    EXPECT_FALSE(groesseStimmt(defZeilen));
+    EXPECT_EQ(zeilenTrennen(std::string(100'000, '\n')).size(), 100'000u);
 }
 
 TEST_F(Lesen, DateiGroesserAlsDasSpeicherbudget) {

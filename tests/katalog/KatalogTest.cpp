@@ -10,9 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
 #include "files/Definitionsdatei.h"
 

@@ -143,6 +143,11 @@ struct Ausschnitt {
     std::int32_t versatzY;
 };
 
+void PrintTo(const Ausschnitt& a, std::ostream* aus) {
+    *aus << "(" << a.links << "," << a.oben << ")-(" << a.rechts << "," << a.unten << ")_ab_("
+         << a.versatzX << "," << a.versatzY << ")";
+}
+
 class EllipseGeschnitten : public testing::TestWithParam<Ausschnitt> {};
 
 // A canvas of 30 x 20 that shows part of a larger one sees the same pixels there.
@@ -174,6 +179,8 @@ struct RiesigeEllipse {
     std::int32_t unten;
     std::vector<std::string> bild;  // 6 x 5
 };
+
+void PrintTo(const RiesigeEllipse& fall, std::ostream* aus) { *aus << fall.name; }
 
 class EllipseRiesig : public testing::TestWithParam<RiesigeEllipse> {};
 

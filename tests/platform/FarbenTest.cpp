@@ -23,6 +23,8 @@ struct Groesse {
     std::int32_t erwarteteHoehe;
 };
 
+void PrintTo(const Groesse& g, std::ostream* aus) { *aus << g.breite << "x" << g.hoehe; }
+
 class LeerLeinwand : public testing::TestWithParam<Groesse> {};
 
 TEST_P(LeerLeinwand, NegativeGroessenGeltenAlsNullUndZeichnenNichts) {
@@ -53,6 +55,8 @@ struct Farbwort {
     Farbe farbe;
     std::uint32_t wort;
 };
+
+void PrintTo(const Farbwort& f, std::ostream* aus) { *aus << std::hex << "0x" << f.farbe; }
 
 class Farbordnung : public testing::TestWithParam<Farbwort> {};
 
@@ -92,6 +96,10 @@ struct Verknuepfung {
     Farbe vorher;
     Farbe nachher;
 };
+
+void PrintTo(const Verknuepfung& v, std::ostream* aus) {
+    *aus << std::hex << "Stift_0x" << v.stift << "_auf_0x" << v.vorher;
+}
 
 class NichtXor : public testing::TestWithParam<Verknuepfung> {};
 

@@ -77,6 +77,8 @@ struct Kopie {
     std::vector<std::string> bild;  // 4 x 4 target, white before
 };
 
+void PrintTo(const Kopie& fall, std::ostream* aus) { *aus << fall.name; }
+
 class StretchDrawGeschnitten : public testing::TestWithParam<Kopie> {};
 
 // The 2 x 2 source has red, black / green, white; pixels that would come from outside it

@@ -24,6 +24,8 @@ struct KurzeLinie {
     Punktmenge pixel;
 };
 
+void PrintTo(const KurzeLinie& fall, std::ostream* aus) { *aus << fall.name; }
+
 class Oktanten : public testing::TestWithParam<KurzeLinie> {};
 
 // From (10, 10); the end point itself is never set.
@@ -126,6 +128,8 @@ struct LangeLinie {
     Punkt nach;
 };
 
+void PrintTo(const LangeLinie& fall, std::ostream* aus) { *aus << fall.name; }
+
 class LinieGeschnittenLang : public testing::TestWithParam<LangeLinie> {};
 
 TEST_P(LinieGeschnittenLang, WieDieSichtbarenPixelDerGanzenLinie) {
@@ -154,6 +158,8 @@ struct RiesigeLinie {
     Punkt nach;
     Punktmenge pixel;  // on a 5 x 4 canvas
 };
+
+void PrintTo(const RiesigeLinie& fall, std::ostream* aus) { *aus << fall.name; }
 
 Punktmenge zeile(std::int64_t y) {
     Punktmenge punkte;

@@ -18,6 +18,10 @@ struct Ecken {
     std::int32_t y2;
 };
 
+void PrintTo(const Ecken& e, std::ostream* aus) {
+    *aus << "(" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ")";
+}
+
 // The same box with its corners given in each of the four orders.
 std::array<Ecken, 4> alleReihenfolgen(Ecken e) {
     return {e, Ecken{e.x2, e.y1, e.x1, e.y2}, Ecken{e.x1, e.y2, e.x2, e.y1},
@@ -30,6 +34,8 @@ struct RechteckFall {
     bool leererPinsel;
     std::vector<std::string> bild;  // 8 x 6
 };
+
+void PrintTo(const RechteckFall& fall, std::ostream* aus) { *aus << fall.name; }
 
 class Rechteck : public testing::TestWithParam<RechteckFall> {};
 
@@ -133,6 +139,8 @@ struct Fuellung {
     Ecken ecken;
     std::vector<std::string> bild;  // 6 x 4
 };
+
+void PrintTo(const Fuellung& fall, std::ostream* aus) { *aus << fall.name; }
 
 class FillRect : public testing::TestWithParam<Fuellung> {};
 

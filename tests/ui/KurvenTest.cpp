@@ -231,13 +231,10 @@ TEST_F(FensterTest, TastenWirkenNurImAktivenHauptfenster) {
     EXPECT_EQ(boxen.woerter.size(), 1U);
 
     // While the parameter dialog is modal, Strg+S and Strg+Q do not reach the main window.
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        test::aktivieren(*dialog);
-        QTest::keyClick(dialog, Qt::Key_S, Qt::ControlModifier);
-        QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
-        dialog->close();
+    test::beiModalemFenster([](QWidget& dialog) {
+        test::aktivieren(dialog);
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
     });
     Kurven->Parameter->trigger();
     EXPECT_EQ(boxen.woerter.size(), 1U);

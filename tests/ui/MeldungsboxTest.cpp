@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
+#include "Testhilfen.h"
 #include "platform/Meldung.h"
 #include "platform/Wortanzeige.h"
 
@@ -34,12 +33,7 @@ QStringList knopftexte(QMessageBox& box) {
 // Runs the check on the modal box as soon as it is open; a check that fails before it has
 // answered the box closes it, so that the test goes on.
 void beiModalerBox(std::function<void(QWidget&)> pruefung) {
-    QTimer::singleShot(0, [pruefung = std::move(pruefung)] {
-        QPointer<QWidget> box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        pruefung(*box);
-        if (box && box->isVisible()) box->close();
-    });
+    test::beiModalemFenster(std::move(pruefung));
 }
 
 void zentriert(QWidget& box) {

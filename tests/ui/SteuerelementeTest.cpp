@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,6 +183,29 @@ TEST_F(DrehfeldImDialog, OhneTippenWirkenNurEntfernenUndDiePfeile) {
     QTest::keyClick(feld, Qt::Key_Delete);
     EXPECT_EQ(feld->text(), "1");
     EXPECT_EQ(piepen.count(), 3);
+
+    // The context menu offers neither cutting nor pasting, with text selected to cut and the
+    // clipboard holding text to paste.
+    feld->selectAll();
+    QContextMenuEvent menueAnfrage(QContextMenuEvent::Mouse, {5, 5},
+                                   feld->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(feld, &menueAnfrage);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menue, nullptr);
+    const auto tasteVon = [](QKeySequence::StandardKey befehl) {
+        return QKeySequence(befehl).toString(QKeySequence::NativeText);
+    };
+    QStringList angeboten;
+    for (QAction* punkt : menue->actions()) {
+        if (punkt->isEnabled()) angeboten << punkt->text().section('\t', 1);
+    }
+    menue->close();
+    EXPECT_FALSE(angeboten.contains(tasteVon(QKeySequence::Cut)))
+        << angeboten.join(' ').toStdString();
+    EXPECT_FALSE(angeboten.contains(tasteVon(QKeySequence::Paste)))
+        << angeboten.join(' ').toStdString();
+    EXPECT_TRUE(angeboten.contains(tasteVon(QKeySequence::Copy)))
+        << angeboten.join(' ').toStdString();
 }
 
 TEST(Drehfeld, GleicheGrenzenBegrenzenNicht) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -73,6 +74,24 @@ void aktivieren(QWidget& fenster) {
 
 void beimNaechstenBedienen(std::function<void()> aktion) {
     QTimer::singleShot(0, qApp, std::move(aktion));
+}
+
+void beiModalemFenster(std::function<void(QWidget&)> pruefung) {
+    auto* warten = new QTimer(qApp);
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    QObject::connect(warten, &QTimer::timeout, [warten, frist, pruefung = std::move(pruefung)] {
+        QPointer<QWidget> fenster = QApplication::activeModalWidget();
+        if (fenster == nullptr && std::chrono::steady_clock::now() < frist) return;
+        warten->stop();
+        warten->deleteLater();
+        if (fenster == nullptr) {
+            ADD_FAILURE() << "kein modales Fenster";
+            return;
+        }
+        pruefung(*fenster);
+        if (fenster && fenster->isVisible()) fenster->close();
+    });
+    warten->start(0);
 }
 
 void FensterTest::SetUp() {

@@ -43,6 +43,11 @@ void aktivieren(QWidget& fenster);
 // Runs the action once, at the first serving of events from now on.
 void beimNaechstenBedienen(std::function<void()> aktion);
 
+// Runs the check on the modal window as soon as one is open, then closes the window if the
+// check left it open: a failing assertion returns from the check, and the box must not wait
+// for the test's time-out. No modal window within five seconds is a failure of its own.
+void beiModalemFenster(std::function<void(QWidget&)> pruefung);
+
 // The five windows of the program with the boxes answered by an attrappe; serving events
 // at every offered point, so that short runs serve too. No window is left at the end.
 class FensterTest : public ::testing::Test {
