@@ -10,6 +10,7 @@ pakete=(
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     xvfb xauth
     clang-14 libclang-rt-14-dev
+    desktop-file-utils dpkg-dev man-db
 )
 
 fehlende=()

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
 
 namespace zolmira {
@@ -23,12 +23,6 @@ struct Renderauftrag {
     std::string definition;
     std::string ausgabe;
     Bildformat format = Bildformat::Png;
-};
-
-// Wrong usage; the text says what was wrong, in German.
-class Aufruffehler : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
 };
 
 // The command line, read: either the help was asked for, or a job.

@@ -19,6 +19,12 @@ class Fehlermeldung : public Fehler {
     using Fehler::Fehler;
 };
 
+// Wrong usage of a program's command line; the text says what was wrong, in German.
+class Aufruffehler : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // Texts of the errors that the engine and the platform raise.
 namespace fehlertext {
 inline constexpr const char* Bereichspruefung = "Fehler bei Bereichsprüfung";

@@ -10,8 +10,9 @@ QString deutscherTastenname(const QKeySequence& taste) {
     const QKeyCombination kombination = taste[0];
     const Qt::KeyboardModifiers umschalter = kombination.keyboardModifiers();
     QString name;
+    // The platform's order: Umsch+Strg+E.
     const std::pair<Qt::KeyboardModifier, const char*> namen[] = {
-        {Qt::ControlModifier, "Strg+"}, {Qt::ShiftModifier, "Umsch+"}, {Qt::AltModifier, "Alt+"}};
+        {Qt::ShiftModifier, "Umsch+"}, {Qt::ControlModifier, "Strg+"}, {Qt::AltModifier, "Alt+"}};
     for (const auto& [umschalttaste, vorsilbe] : namen) {
         if (umschalter.testFlag(umschalttaste)) name += vorsilbe;
     }

@@ -146,7 +146,8 @@ TEST(Tastenkuerzel, DeutscheTastennamen) {
     } faelle[] = {
         {Qt::CTRL | Qt::Key_S, "Strg+S"},
         {Qt::ALT | Qt::Key_F4, "Alt+F4"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Strg+Umsch+N"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Umsch+Strg+N"},
+        {Qt::ALT | Qt::CTRL | Qt::SHIFT | Qt::Key_E, "Umsch+Strg+Alt+E"},
         {QKeySequence(), ""},
     };
     for (const auto& fall : faelle) EXPECT_EQ(deutscherTastenname(fall.taste), fall.name);
