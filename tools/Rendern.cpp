@@ -57,6 +57,13 @@ std::optional<std::string> alsPngZeichnen(const Renderauftrag& auftrag,
     speicherPruefen(static_cast<std::size_t>(auftrag.breite) * auftrag.hoehe * 4);
     Leinwand leinwand(auftrag.breite, auftrag.hoehe);
     auto fehler = zeichnenAuf(leinwand, def);
+    alsPngSchreiben(leinwand, auftrag.ausgabe);
+    return fehler;
+}
+
+}  // namespace
+
+void alsPngSchreiben(const Leinwand& leinwand, const std::filesystem::path& ausgabe) {
     const QImage bild(reinterpret_cast<const uchar*>(leinwand.daten()), leinwand.breite(),
                       leinwand.hoehe(), leinwand.zeilenlaenge(), QImage::Format_RGB32);
     QByteArray png;
@@ -64,29 +71,29 @@ std::optional<std::string> alsPngZeichnen(const Renderauftrag& auftrag,
     puffer.open(QIODevice::WriteOnly);
     if (!bild.save(&puffer, "PNG")) throw Fehler("Stream-Schreibfehler");
     // A failure never leaves half a picture behind.
-    AtomareDatei datei(auftrag.ausgabe);
+    AtomareDatei datei(ausgabe);
     datei.schreiben(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     datei.abschliessen();
-    return fehler;
 }
 
-std::optional<std::string> alsSvgZeichnen(const Renderauftrag& auftrag,
-                                          const Kurvendefinition& def) {
-    AtomareDatei datei(auftrag.ausgabe);
-    SvgFlaeche svg(datei.strom(), auftrag.breite, auftrag.hoehe);
+std::optional<std::string> alsSvgZeichnen(const Kurvendefinition& def, std::int32_t breite,
+                                          std::int32_t hoehe,
+                                          const std::filesystem::path& ausgabe) {
+    AtomareDatei datei(ausgabe);
+    SvgFlaeche svg(datei.strom(), breite, hoehe);
     auto fehler = zeichnenAuf(svg, def);
     svg.abschliessen();
     datei.abschliessen();
     return fehler;
 }
 
-}  // namespace
-
 int rendern(const Renderauftrag& auftrag, std::ostream& meldungen) {
     try {
         const Kurvendefinition def = definitionLaden(auftrag);
-        const auto laufFehler = auftrag.format == Bildformat::Png ? alsPngZeichnen(auftrag, def)
-                                                                  : alsSvgZeichnen(auftrag, def);
+        const auto laufFehler =
+            auftrag.format == Bildformat::Png
+                ? alsPngZeichnen(auftrag, def)
+                : alsSvgZeichnen(def, auftrag.breite, auftrag.hoehe, auftrag.ausgabe);
         if (!laufFehler) return 0;
         meldungen << mitSchlusspunkt(*laufFehler) << '\n';
     } catch (const Fehler& fehler) {

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +14,7 @@
 
 namespace {
 
-int fensterAusfuehren(char* programm) {
+int fensterAusfuehren(char* programm, const std::optional<std::string>& startdatei) {
     // Qt gets no options from the command line: every argument is ours, so a file named like
     // one of Qt's options ("-style") is loaded, not obeyed.
     int qtArgumente = 1;
@@ -18,6 +22,11 @@ int fensterAusfuehren(char* programm) {
     zolmira::qtTexteAufDeutsch();
     zolmira::fensterErzeugen();
     zolmira::Kurven->show();
+    if (startdatei) {
+        // Once the window is shown and the event loop runs, as a load from the menu would.
+        const QString datei = QFile::decodeName(QByteArray::fromStdString(*startdatei));
+        QTimer::singleShot(0, zolmira::Kurven, [datei] { zolmira::startdateiLaden(datei); });
+    }
     const int ergebnis = QApplication::exec();
     zolmira::fensterZerstoeren();
     return ergebnis;
@@ -39,7 +48,7 @@ int main(int argc, char* argv[]) {
             case zolmira::Programmaufruf::Art::Fenster:
                 break;
         }
-        return fensterAusfuehren(argv[0]);
+        return fensterAusfuehren(argv[0], aufruf.datei);
     } catch (const zolmira::Aufruffehler& fehler) {
         std::cerr << fehler.what() << '\n' << zolmira::kProgrammkurzaufruf;
         return 2;

@@ -9,4 +9,13 @@ enum class Mauszeiger { Normal, Sanduhr };
 void mauszeigerSetzen(Mauszeiger zeiger);
 Mauszeiger mauszeiger();
 
+// The busy cursor while it lives; the default cursor afterwards, also after an error.
+class Sanduhr {
+  public:
+    Sanduhr() { mauszeigerSetzen(Mauszeiger::Sanduhr); }
+    ~Sanduhr() { mauszeigerSetzen(Mauszeiger::Normal); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
 }  // namespace zolmira

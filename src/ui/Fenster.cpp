@@ -1,5 +1,6 @@
 #include "ui/Fenster.h"
 
+#include "platform/Fehlerbox.h"
 #include "ui/About.h"
 #include "ui/HilfeRegeln.h"
 #include "ui/Info.h"
@@ -32,6 +33,11 @@ void fensterErzeugen() {
     InfoBox = new TInfoBox;
     RegelnBox = new TRegelnBox;
     Autor = new TAutor;
+}
+
+void startdateiLaden(const QString& datei) {
+    Kurven->DateiLesen.dateiname = datei;
+    befehlAusfuehren([] { Kurven->gewaehlteDateiLaden(); });
 }
 
 void fensterZerstoeren() {

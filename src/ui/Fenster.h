@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace zolmira {
 
 class TKurven;
@@ -20,6 +22,9 @@ extern TAutor* Autor;
 // (whose create handler draws the first picture while the others do not exist yet), the
 // parameter dialog, the About window, the instructions window and the author window.
 void fensterErzeugen();
+// Loads the file named on the command line into the main window, as "&Laden" does with that
+// file chosen in its dialog, which then proposes it; a failure is shown in its box.
+void startdateiLaden(const QString& datei);
 // Destroys the five windows, the last created first, and clears their references.
 void fensterZerstoeren();
 

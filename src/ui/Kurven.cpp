@@ -88,6 +88,8 @@ void TKurven::dateimenueAnlegen() {
     Laden = menuepunkt(*Datei, "Laden", "&Laden", &TKurven::LadenClick, Qt::CTRL | Qt::Key_L);
     Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", &TKurven::SpeichernClick,
                            Qt::CTRL | Qt::Key_N);
+    BildExportieren = menuepunkt(*Datei, "BildExportieren", "Bild &exportieren...",
+                                 &TKurven::BildExportierenClick, Qt::SHIFT | Qt::CTRL | Qt::Key_E);
     N1 = trennlinie(*Datei, "N1");
     Ende = menuepunkt(*Datei, "Ende", "&Ende", &TKurven::EndeClick, Qt::ALT | Qt::Key_F4);
 }
@@ -139,6 +141,7 @@ void TKurven::NeuClick() {
     ParameterDLG->DefinitionEintragen(Definition);
     setWindowTitle("Zolmira (selbst definiertes Fraktal)");
     bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
+    auswahlImBild_ = false;
     Bild->update();
 }
 

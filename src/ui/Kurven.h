@@ -57,7 +57,12 @@ class TKurven : public QMainWindow {
     void HinweiseClick();
     // Loading, saving and the catalogue menus (KurvenDateien.cpp).
     void LadenClick();
+    // The rest of "&Laden" once the file is chosen: the file named in DateiLesen is read,
+    // checked by the size rule, named in the caption and taken over.
+    void gewaehlteDateiLaden();
     void SpeichernClick();
+    // The picture as a PNG or SVG file (KurvenExport.cpp).
+    void BildExportierenClick();
     void ZeilenUebernehmen();
     void KatalogeFuellen();
     void LGClick(QAction* sender);
@@ -79,6 +84,7 @@ class TKurven : public QMainWindow {
     QAction* N5;
     QAction* Laden;
     QAction* Speichern;
+    QAction* BildExportieren;
     QAction* N1;
     QAction* Ende;
     QAction* Parameter;
@@ -93,6 +99,7 @@ class TKurven : public QMainWindow {
     QAction* Hinweise;
     Dateidialog DateiLesen;
     Dateidialog DateiSpeichern;
+    Dateidialog DateiExportieren;
 
     // Fields.
     Auswahlrechteck Auswahl;
@@ -126,8 +133,15 @@ class TKurven : public QMainWindow {
     void mausereignisBedienen(const QMouseEvent& ereignis);
     // Draws the outline of Auswahl with the canvas's current pen and brush.
     void auswahlZeichnen();
+    // The pen and brush of the selection outline.
+    void umrissstiftSetzen(Leinwand& bild) const;
+    // The picture as it shows, without the selection outline.
+    Leinwand bildOhneAuswahl() const;
 
     Kurvenlauf lauf_;
+    // Whether the outline of Auswahl is in the picture: a press draws it, "Neu" clears the
+    // picture under it and keeps Auswahl.
+    bool auswahlImBild_ = false;
     NeuFarbgenerator neuFarben_;
     bool zentriert_ = false;
 };

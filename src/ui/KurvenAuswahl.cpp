@@ -49,16 +49,15 @@ Leinwand ablagebild(std::int32_t breite, std::int32_t hoehe) {
     return Leinwand(breite, hoehe);
 }
 
-// The busy cursor while it lives; the default cursor afterwards, also after an error.
-class Sanduhr {
-  public:
-    Sanduhr() { mauszeigerSetzen(Mauszeiger::Sanduhr); }
-    ~Sanduhr() { mauszeigerSetzen(Mauszeiger::Normal); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
 }  // namespace
+
+void TKurven::umrissstiftSetzen(Leinwand& bild) const {
+    bild.pinsel().stil = Pinselstil::Leer;
+    // Not-xor with black inverts; on a black background the pen is white, which changes
+    // nothing, so the outline is recorded but not seen.
+    const Farbe stiftfarbe = Definition.Hintergrundfarbe == Schwarz ? farbe::Weiss : Schwarz;
+    bild.stift() = {Stiftstil::Gepunktet, Stiftmodus::NichtXor, stiftfarbe};
+}
 
 void TKurven::auswahlZeichnen() {
     Bild->leinwand().rectangle(Auswahl.X1, Auswahl.Y1, Auswahl.X2, Auswahl.Y2);
@@ -68,16 +67,12 @@ void TKurven::auswahlZeichnen() {
 void TKurven::BildMouseDown(Maustaste /*taste*/, Umschaltzustand zustand, std::int32_t X,
                             std::int32_t Y) {
     if (!nurLinks(zustand)) return;
-    Leinwand& bild = Bild->leinwand();
-    bild.pinsel().stil = Pinselstil::Leer;
-    // Not-xor with black inverts; on a black background the pen is white, which changes
-    // nothing, so the outline is recorded but not seen.
-    const Farbe stiftfarbe = Definition.Hintergrundfarbe == Schwarz ? farbe::Weiss : Schwarz;
-    bild.stift() = {Stiftstil::Gepunktet, Stiftmodus::NichtXor, stiftfarbe};
+    umrissstiftSetzen(Bild->leinwand());
     // Drawn a second time, the previous outline disappears.
     auswahlZeichnen();
     Auswahl = {X, Y, X, Y};
     auswahlZeichnen();
+    auswahlImBild_ = true;
 }
 
 void TKurven::BildMouseMove(Umschaltzustand zustand, std::int32_t X, std::int32_t Y) {

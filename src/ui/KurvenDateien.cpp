@@ -46,6 +46,10 @@ QString titelname(const std::filesystem::path& datei) {
 void TKurven::LadenClick() {
     wortdateienAnbieten(DateiLesen, Dateiauswahlart::Oeffnen);
     if (!DateiLesen.ausfuehren()) return;
+    gewaehlteDateiLaden();
+}
+
+void TKurven::gewaehlteDateiLaden() {
     const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
     definitionsdateiLesen(datei, DefZeilen);
     setWindowTitle(fenstertitel(titelname(datei)));

@@ -300,5 +300,4 @@ void TParameterDLG::showEvent(QShowEvent* ereignis) {
     zentrieren(*this);
 }
 
-
 }  // namespace zolmira

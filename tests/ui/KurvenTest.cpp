@@ -91,6 +91,7 @@ TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
         {"N5", "", ""},
         {"Laden", "&Laden", "Strg+L"},
         {"Speichern", "Speicher&n", "Strg+N"},
+        {"BildExportieren", "Bild &exportieren...", "Umsch+Strg+E"},
         {"N1", "", ""},
         {"Ende", "&Ende", "Alt+F4"},
     };

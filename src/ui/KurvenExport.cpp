@@ -1,0 +1,84 @@
+// The main window's picture export: the picture as it shows as a PNG file, or the current
+// definition drawn once more as SVG at the window's size, with the renderer's writers.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "engine/Fehler.h"
+#include "platform/Mauszeiger.h"
+#include "tools/Rendern.h"
+#include "ui/Kurven.h"
+
+namespace zolmira {
+
+namespace {
+
+enum class Exportformat { Png, Svg };
+
+// In the order of Exportformat: the dialog reports the chosen filter by its position.
+const QStringList Exportfilter = {"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"};
+
+// A name ending in .png or .svg says what it is; any other name takes the chosen filter's
+// format.
+Exportformat exportformat(const QString& datei, int filter) {
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == "svg") return Exportformat::Svg;
+    if (endung == "png") return Exportformat::Png;
+    return filter == static_cast<int>(Exportformat::Svg) ? Exportformat::Svg : Exportformat::Png;
+}
+
+// The figure's name as the caption shows it: "Zolmira (Baum)" gives Baum.
+QString figurenname(const QString& titel) {
+    const QString anfang = "Zolmira (";
+    if (!titel.startsWith(anfang) || !titel.endsWith(')')) return "Zolmira";
+    return titel.mid(anfang.size(), titel.size() - anfang.size() - 1);
+}
+
+// Where the dialog opens: the folder of the last export, at first the user's picture folder.
+// The current directory is a catalogue folder, which need not be writable.
+QString exportordner(const QString& letzteDatei) {
+    if (!letzteDatei.isEmpty()) return QFileInfo(letzteDatei).absolutePath();
+    const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !bilder.isEmpty() && QDir(bilder).exists() ? bilder : QDir::homePath();
+}
+
+}  // namespace
+
+void TKurven::BildExportierenClick() {
+    const QString letzteDatei = DateiExportieren.dateiname;
+    Dateiauswahl& einstellungen = DateiExportieren.einstellungen;
+    einstellungen.art = Dateiauswahlart::Speichern;
+    einstellungen.titel = "Bild exportieren";
+    einstellungen.filter = Exportfilter;
+    // The dialog gives a name without an ending that of the chosen filter.
+    einstellungen.standardendung.clear();
+    einstellungen.ueberschreibenBestaetigen = true;
+    DateiExportieren.dateiname =
+        QDir(exportordner(letzteDatei)).filePath(figurenname(windowTitle()));
+    if (!DateiExportieren.ausfuehren()) {
+        DateiExportieren.dateiname = letzteDatei;
+        return;
+    }
+    const std::filesystem::path datei = QFile::encodeName(DateiExportieren.dateiname).toStdString();
+    const Sanduhr sanduhr;
+    if (exportformat(DateiExportieren.dateiname, DateiExportieren.filter) == Exportformat::Png) {
+        alsPngSchreiben(bildOhneAuswahl(), datei);
+        return;
+    }
+    const auto laufFehler = alsSvgZeichnen(Definition, clientBreite(), clientHoehe(), datei);
+    if (laufFehler) throw Fehler(*laufFehler);
+}
+
+Leinwand TKurven::bildOhneAuswahl() const {
+    Leinwand bild = Bild->leinwand();
+    if (auswahlImBild_) {
+        // The outline inverts what lies under its dots; drawn once more, it is gone.
+        umrissstiftSetzen(bild);
+        bild.rectangle(Auswahl.X1, Auswahl.Y1, Auswahl.X2, Auswahl.Y2);
+    }
+    return bild;
+}
+
+}  // namespace zolmira

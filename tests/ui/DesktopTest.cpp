@@ -1,0 +1,362 @@
+// What a desktop adds to the main window: the file named on the command line, loaded as
+// "&Laden" loads it, and the picture exported as PNG or SVG.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Testhilfen.h"
+#include "files/Definitionsdatei.h"
+#include "platform/Dateiauswahl.h"
+#include "platform/Fehlerbox.h"
+#include "platform/Maus.h"
+#include "tools/Rendern.h"
+#include "ui/Fenster.h"
+#include "ui/Kurven.h"
+
+namespace zolmira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FensterTest;
+using test::gleicheBilder;
+
+// Takes the place of the file dialogs: records what each was asked and answers with a file,
+// or cancels.
+class Dateiwahlattrappe : public Dateiauswahlanzeige {
+  public:
+    std::optional<Dateiwahl> waehlen(const Dateiauswahl& auswahl) override {
+        gefragt.push_back(auswahl);
+        return antwort;
+    }
+
+    std::optional<Dateiwahl> antwort;
+    std::vector<Dateiauswahl> gefragt;
+};
+
+std::string inhalt(const fs::path& datei) {
+    std::ifstream strom(datei, std::ios::binary);
+    std::ostringstream text;
+    text << strom.rdbuf();
+    return text.str();
+}
+
+QString qpfad(const fs::path& datei) { return QFile::decodeName(datei.string().c_str()); }
+
+class DesktopTest : public FensterTest {
+  protected:
+    fs::path ablegen(const std::string& name, const std::string& bytes) {
+        const fs::path datei = startordner / name;
+        std::ofstream(datei, std::ios::binary) << bytes;
+        return datei;
+    }
+
+    Dateiwahlattrappe dialoge;
+
+  private:
+    DateiauswahlanzeigeErsetzen ersetzen_{dialoge};
+};
+
+// ---- The file on the command line ------------------------------------------------------
+
+constexpr const char* Baum =
+    "F\r\n\r\n\r\nF[+F]F[-F]F\r\n\r\n\r\n\r\n\r\n350\r\n10\r\n4\r\n5\r\n90\r\n25\r\n";
+
+struct Startfall {
+    const char* name;
+    const char* datei;
+    std::optional<std::string> bytes;  // nothing: the file does not exist
+};
+
+void PrintTo(const Startfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+// Everything a load can change, and what it showed.
+struct Ladeergebnis {
+    QString titel;
+    Kurvendefinition definition;
+    QStringList meldungen;
+    Leinwand bild;
+    QString vorschlag;
+};
+
+Ladeergebnis ladeergebnis(const test::Meldungsattrappe& boxen) {
+    return {Kurven->windowTitle(), Kurven->Definition, boxen.texte(), Kurven->Bild->leinwand(),
+            Kurven->DateiLesen.dateiname};
+}
+
+class Startdatei : public DesktopTest, public ::testing::WithParamInterface<Startfall> {
+  protected:
+    // Windows as a fresh start makes them, from the start folder.
+    void neuStarten() {
+        fensterZerstoeren();
+        fs::current_path(startordner);
+        boxen.meldungen.clear();
+        fensterErzeugen();
+        Kurven->ereignisbedienung().abstandSetzen(std::chrono::milliseconds{0});
+    }
+};
+
+TEST_P(Startdatei, LaedtWieLadenMitDieserDatei) {
+    const Startfall& fall = GetParam();
+    const fs::path datei = startordner / fall.datei;
+    if (fall.bytes) ablegen(fall.datei, *fall.bytes);
+
+    startdateiLaden(qpfad(datei));
+    const Ladeergebnis vomStart = ladeergebnis(boxen);
+    EXPECT_TRUE(dialoge.gefragt.empty()) << "the start-up shows no dialog";
+
+    neuStarten();
+    dialoge.antwort = Dateiwahl{qpfad(datei), 0};
+    befehlAusfuehren([] { Kurven->LadenClick(); });
+    const Ladeergebnis vomMenue = ladeergebnis(boxen);
+
+    EXPECT_EQ(vomStart.titel, vomMenue.titel);
+    EXPECT_EQ(vomStart.definition, vomMenue.definition);
+    EXPECT_EQ(vomStart.meldungen, vomMenue.meldungen);
+    EXPECT_TRUE(gleicheBilder(vomStart.bild, vomMenue.bild));
+    // The load dialog proposes the file next time, as after a load from the menu.
+    EXPECT_EQ(vomStart.vorschlag, qpfad(datei));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, Startdatei,
+    ::testing::Values(Startfall{"Gefunden", "Baum.alt.txt", Baum},
+                      Startfall{"Fehlt", "Fehlt.txt", std::nullopt},
+                      Startfall{"DreizehnZeilen", "Kurz.txt",
+                                std::string(Baum).substr(0, std::string(Baum).rfind("25\r\n"))},
+                      Startfall{
+                          "FalscheZahl", "Zehn.txt",
+                          std::string(Baum).replace(std::string(Baum).find("5\r\n90"), 1, "zehn")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesktopTest, EineGefundeneStartdateiWirdGezeichnetUndBenannt) {
+    const fs::path datei = ablegen("Baum.alt.txt", Baum);
+    startdateiLaden(qpfad(datei));
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (Baum)");
+    EXPECT_EQ(Kurven->Definition.GeneratorF, "F[+F]F[-F]F");
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(gleicheBilder(
+        Kurven->Bild->leinwand(),
+        test::referenzbild(Kurven->Definition, Kurven->clientBreite(), Kurven->clientHoehe())));
+}
+
+// ---- Exporting the picture --------------------------------------------------------------
+
+class Bildexport : public DesktopTest {
+  protected:
+    // Answers the export dialog with the file and the filter, and runs the command.
+    void exportieren(const fs::path& datei, int filter = 0) {
+        dialoge.antwort = Dateiwahl{qpfad(datei), filter};
+        befehlAusfuehren([] { Kurven->BildExportierenClick(); });
+    }
+
+    QImage png(const fs::path& datei) { return QImage(qpfad(datei), "PNG"); }
+
+    // The picture's pixels against a PNG file.
+    void erwartePixel(const fs::path& datei, const Leinwand& bild) {
+        const QImage gelesen = png(datei).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(gelesen.width(), bild.breite());
+        ASSERT_EQ(gelesen.height(), bild.hoehe());
+        for (int y = 0; y < bild.hoehe(); ++y) {
+            const auto* zeile = reinterpret_cast<const std::uint32_t*>(gelesen.constScanLine(y));
+            for (int x = 0; x < bild.breite(); ++x) {
+                ASSERT_EQ(zeile[x] | 0xFF000000u, bild.daten()[y * bild.breite() + x] | 0xFF000000u)
+                    << x << ", " << y;
+            }
+        }
+    }
+
+    void rechteckZiehen(int x1, int y1, int x2, int y2) {
+        Kurven->BildMouseDown(Maustaste::Links, Umschalt::Links, x1, y1);
+        Kurven->BildMouseMove(Umschalt::Links, x2, y2);
+        Kurven->BildMouseUp(Maustaste::Links, Umschalt::Links, x2, y2);
+    }
+};
+
+TEST_F(Bildexport, DerDialogBietetPngUndSvgUnterDemNamenDerFigurAn) {
+    dialoge.antwort.reset();
+    befehlAusfuehren([] { Kurven->BildExportierenClick(); });
+    ASSERT_EQ(dialoge.gefragt.size(), 1u);
+    const Dateiauswahl& auswahl = dialoge.gefragt.front();
+    EXPECT_EQ(auswahl.art, Dateiauswahlart::Speichern);
+    EXPECT_EQ(auswahl.titel, "Bild exportieren");
+    EXPECT_EQ(auswahl.filter, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
+    EXPECT_TRUE(auswahl.standardendung.isEmpty()) << "the chosen filter's ending";
+    EXPECT_TRUE(auswahl.ueberschreibenBestaetigen);
+    EXPECT_EQ(QFileInfo(auswahl.vorschlag).fileName(), "Schneeflockenkurve");
+    EXPECT_TRUE(QFileInfo(auswahl.vorschlag).isAbsolute());
+    EXPECT_TRUE(boxen.meldungen.empty());
+
+    // After an export the dialog opens in that folder, with the name of the figure shown.
+    exportieren(startordner / "erstes.png");
+    befehlAusfuehren([] { Kurven->NeuClick(); });
+    dialoge.antwort.reset();
+    befehlAusfuehren([] { Kurven->BildExportierenClick(); });
+    EXPECT_EQ(dialoge.gefragt.back().vorschlag, qpfad(startordner / "selbst definiertes Fraktal"));
+}
+
+TEST_F(Bildexport, PngHatDiePixelDesBildesUndNichtsWirdNeuGezeichnet) {
+    Kurven->Definition.Zeichenfarbe = 0x0080FF;
+    Kurven->StartClick();
+    const Leinwand vorher = Kurven->Bild->leinwand();
+    const Kurvendefinition definition = Kurven->Definition;
+    const QString titel = Kurven->windowTitle();
+
+    exportieren(startordner / "bild.png");
+
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    erwartePixel(startordner / "bild.png", vorher);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vorher));
+    EXPECT_EQ(Kurven->Definition, definition);
+    EXPECT_EQ(Kurven->windowTitle(), titel);
+}
+
+TEST_F(Bildexport, PngLaesstDieAuswahlUmrandungWeg) {
+    const Leinwand ohneUmrandung = Kurven->Bild->leinwand();
+    rechteckZiehen(100, 100, 300, 250);
+    const Leinwand mitUmrandung = Kurven->Bild->leinwand();
+    ASSERT_FALSE(gleicheBilder(mitUmrandung, ohneUmrandung));
+
+    exportieren(startordner / "bild.png");
+
+    erwartePixel(startordner / "bild.png", ohneUmrandung);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), mitUmrandung)) << "the outline stays";
+}
+
+TEST_F(Bildexport, NachNeuIstDieUmrandungFortUndKommtNichtWieder) {
+    rechteckZiehen(100, 100, 300, 250);
+    befehlAusfuehren([] { Kurven->NeuClick(); });
+    ASSERT_NE(Kurven->Auswahl, Auswahlrechteck{});
+    const Leinwand leer = Kurven->Bild->leinwand();
+
+    exportieren(startordner / "bild.png");
+
+    erwartePixel(startordner / "bild.png", leer);
+}
+
+TEST_F(Bildexport, SvgIstDasSvgDesRenderersInFenstergroesse) {
+    Kurven->Definition.Zeichenfarbe = 0x0000FF;
+    Kurven->Definition.Hintergrundfarbe = 0xF0FBFF;
+    Kurven->Definition.Blaetter = true;
+    Kurven->Definition.GeneratorF = "F[+F]F[-F]";
+    clientGroesseSetzen(500, 400);
+
+    exportieren(startordner / "bild.svg");
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+
+    Zeilen zeilen;
+    definitionSchreiben(startordner / "def.txt", Kurven->Definition, zeilen);
+    Renderauftrag auftrag;
+    auftrag.breite = Kurven->clientBreite();
+    auftrag.hoehe = Kurven->clientHoehe();
+    auftrag.zeichenfarbe = Kurven->Definition.Zeichenfarbe;
+    auftrag.hintergrundfarbe = Kurven->Definition.Hintergrundfarbe;
+    auftrag.blaetter = true;
+    auftrag.definition = (startordner / "def.txt").string();
+    auftrag.ausgabe = (startordner / "render.svg").string();
+    auftrag.format = Bildformat::Svg;
+    std::ostringstream meldungen;
+    ASSERT_EQ(rendern(auftrag, meldungen), 0) << meldungen.str();
+    EXPECT_EQ(inhalt(startordner / "bild.svg"), inhalt(startordner / "render.svg"));
+}
+
+struct Formatfall {
+    const char* name;
+    const char* datei;
+    int filter;
+    bool svg;
+};
+
+void PrintTo(const Formatfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Exportformat : public Bildexport, public ::testing::WithParamInterface<Formatfall> {};
+
+TEST_P(Exportformat, FolgtDerEndungSonstDemFilter) {
+    const Formatfall& fall = GetParam();
+    exportieren(startordner / fall.datei, fall.filter);
+    const std::string bytes = inhalt(startordner / fall.datei);
+    EXPECT_EQ(bytes.starts_with("<?xml"), fall.svg);
+    EXPECT_EQ(bytes.starts_with("\x89PNG"), !fall.svg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Exportformat,
+                         ::testing::Values(Formatfall{"PngFilter", "a.png", 0, false},
+                                           Formatfall{"SvgFilter", "a.svg", 1, true},
+                                           Formatfall{"SvgEndungBeiPngFilter", "a.svg", 0, true},
+                                           Formatfall{"PngEndungBeiSvgFilter", "a.PNG", 1, false},
+                                           Formatfall{"OhneEndungSvgFilter", "a", 1, true},
+                                           Formatfall{"AndereEndungPngFilter", "a.bild", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lets no file grow beyond a few bytes while it lives; a longer write fails instead of
+// ending the process. Root is held to this limit too.
+class Dateigroessenschranke {
+  public:
+    explicit Dateigroessenschranke(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &vorher_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit schranke = vorher_;
+        schranke.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &schranke);
+    }
+    ~Dateigroessenschranke() {
+        setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+  private:
+    rlimit vorher_{};
+    void (*signal_)(int);
+};
+
+TEST_F(Bildexport, EinGescheiterterExportLaesstDieAlteDateiUnberuehrt) {
+    for (const char* name : {"alt.png", "alt.svg"}) {
+        SCOPED_TRACE(name);
+        boxen.meldungen.clear();
+        const fs::path datei = ablegen(name, "alt");
+        {
+            const Dateigroessenschranke schranke(64);
+            exportieren(datei);
+        }
+        EXPECT_EQ(inhalt(datei), "alt");
+        ASSERT_EQ(boxen.meldungen.size(), 1u);
+        EXPECT_EQ(boxen.texte().front(), "Stream-Schreibfehler.");
+    }
+    // No temporary file is left behind.
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(startordner)) {
+        if (eintrag.is_regular_file()) namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"alt.png", "alt.svg"}));
+}
+
+TEST_F(Bildexport, EinFehlenderOrdnerWirdGemeldet) {
+    exportieren(startordner / "fehlt" / "bild.png");
+    ASSERT_EQ(boxen.meldungen.size(), 1u);
+    EXPECT_TRUE(boxen.texte().front().startsWith("Datei \"" + qpfad(startordner / "fehlt")))
+        << boxen.texte().front().toStdString();
+    EXPECT_FALSE(fs::exists(startordner / "fehlt"));
+}
+
+TEST_F(Bildexport, UmschStrgEOeffnetDenDialog) {
+    test::aktivieren(*Kurven);
+    dialoge.antwort.reset();
+    QTest::keyClick(Kurven, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(dialoge.gefragt.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zolmira
