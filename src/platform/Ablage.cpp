@@ -21,24 +21,11 @@ class Systemablage final : public Ablage {
     }
 };
 
-Ablage*& aktuelleAblage() {
-    static Ablage* ablage = &echteAblage();
-    return ablage;
-}
-
 }  // namespace
 
 Ablage& echteAblage() {
     static Systemablage ablage;
     return ablage;
 }
-
-Ablage& ablage() { return *aktuelleAblage(); }
-
-AblageErsetzen::AblageErsetzen(Ablage& ersatz) : vorher_(aktuelleAblage()) {
-    aktuelleAblage() = &ersatz;
-}
-
-AblageErsetzen::~AblageErsetzen() { aktuelleAblage() = vorher_; }
 
 }  // namespace zolmira

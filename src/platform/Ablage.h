@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Leinwand.h"
+#include "platform/Naht.h"
 
 namespace zolmira {
 
@@ -20,19 +21,9 @@ class Ablage {
 
 // The system clipboard through Qt.
 Ablage& echteAblage();
-// The instance that every copy of the program goes through.
-Ablage& ablage();
-
-// Puts another instance in place while it lives.
-class AblageErsetzen {
-  public:
-    explicit AblageErsetzen(Ablage& ersatz);
-    ~AblageErsetzen();
-    AblageErsetzen(const AblageErsetzen&) = delete;
-    AblageErsetzen& operator=(const AblageErsetzen&) = delete;
-
-  private:
-    Ablage* vorher_;
-};
+// The instance that every copy of the program goes through, and its replacement in tests.
+using Ablagenaht = Naht<Ablage, echteAblage>;
+inline Ablage& ablage() { return Ablagenaht::aktuell(); }
+using AblageErsetzen = Ablagenaht::Ersetzen;
 
 }  // namespace zolmira

@@ -15,25 +15,12 @@ class Standardprogramm final : public Adressoeffner {
     }
 };
 
-Adressoeffner*& aktuellerOeffner() {
-    static Adressoeffner* oeffner = &echterAdressoeffner();
-    return oeffner;
-}
-
 }  // namespace
 
 Adressoeffner& echterAdressoeffner() {
     static Standardprogramm oeffner;
     return oeffner;
 }
-
-Adressoeffner& adressoeffner() { return *aktuellerOeffner(); }
-
-AdressoeffnerErsetzen::AdressoeffnerErsetzen(Adressoeffner& ersatz) : vorher_(aktuellerOeffner()) {
-    aktuellerOeffner() = &ersatz;
-}
-
-AdressoeffnerErsetzen::~AdressoeffnerErsetzen() { aktuellerOeffner() = vorher_; }
 
 void adresseOeffnen(const QString& adresse) { adressoeffner().oeffnen(adresse); }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Naht.h"
+
 namespace zolmira {
 
 // Opens a web page or a "mailto:" address with the system's default handler. The call
@@ -14,20 +16,10 @@ class Adressoeffner {
 
 // The system's default handler.
 Adressoeffner& echterAdressoeffner();
-// The instance every address goes through.
-Adressoeffner& adressoeffner();
-
-// Puts another instance in place while it lives, so that a test sees the addresses.
-class AdressoeffnerErsetzen {
-  public:
-    explicit AdressoeffnerErsetzen(Adressoeffner& ersatz);
-    ~AdressoeffnerErsetzen();
-    AdressoeffnerErsetzen(const AdressoeffnerErsetzen&) = delete;
-    AdressoeffnerErsetzen& operator=(const AdressoeffnerErsetzen&) = delete;
-
-  private:
-    Adressoeffner* vorher_;
-};
+// The instance every address goes through; a test puts another in place to see the addresses.
+using Adressnaht = Naht<Adressoeffner, echterAdressoeffner>;
+inline Adressoeffner& adressoeffner() { return Adressnaht::aktuell(); }
+using AdressoeffnerErsetzen = Adressnaht::Ersetzen;
 
 void adresseOeffnen(const QString& adresse);
 

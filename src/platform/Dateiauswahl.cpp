@@ -58,28 +58,10 @@ class QtDateiauswahlanzeige : public Dateiauswahlanzeige {
 
 }  // namespace
 
-namespace {
-
-Dateiauswahlanzeige*& aktuelleAnzeige() {
-    static Dateiauswahlanzeige* anzeige = &echteDateiauswahlanzeige();
-    return anzeige;
-}
-
-}  // namespace
-
 Dateiauswahlanzeige& echteDateiauswahlanzeige() {
     static QtDateiauswahlanzeige anzeige;
     return anzeige;
 }
-
-Dateiauswahlanzeige& dateiauswahlanzeige() { return *aktuelleAnzeige(); }
-
-DateiauswahlanzeigeErsetzen::DateiauswahlanzeigeErsetzen(Dateiauswahlanzeige& ersatz)
-    : vorher_(aktuelleAnzeige()) {
-    aktuelleAnzeige() = &ersatz;
-}
-
-DateiauswahlanzeigeErsetzen::~DateiauswahlanzeigeErsetzen() { aktuelleAnzeige() = vorher_; }
 
 bool Dateidialog::ausfuehren() {
     Dateiauswahl auswahl = einstellungen;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/Naht.h"
+
 namespace zolmira {
 
 enum class Dateiauswahlart { Oeffnen, Speichern };
@@ -41,20 +43,11 @@ class Dateiauswahlanzeige {
 };
 
 Dateiauswahlanzeige& echteDateiauswahlanzeige();
-// The instance that every file dialog of the program goes through.
-Dateiauswahlanzeige& dateiauswahlanzeige();
-
-// Puts another instance in place while it lives.
-class DateiauswahlanzeigeErsetzen {
-  public:
-    explicit DateiauswahlanzeigeErsetzen(Dateiauswahlanzeige& ersatz);
-    ~DateiauswahlanzeigeErsetzen();
-    DateiauswahlanzeigeErsetzen(const DateiauswahlanzeigeErsetzen&) = delete;
-    DateiauswahlanzeigeErsetzen& operator=(const DateiauswahlanzeigeErsetzen&) = delete;
-
-  private:
-    Dateiauswahlanzeige* vorher_;
-};
+// The instance that every file dialog of the program goes through, and its replacement in
+// tests.
+using Dateiauswahlnaht = Naht<Dateiauswahlanzeige, echteDateiauswahlanzeige>;
+inline Dateiauswahlanzeige& dateiauswahlanzeige() { return Dateiauswahlnaht::aktuell(); }
+using DateiauswahlanzeigeErsetzen = Dateiauswahlnaht::Ersetzen;
 
 // A file dialog of a window: its settings, and the name last chosen in it, which it
 // proposes the next time.

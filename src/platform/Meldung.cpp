@@ -98,11 +98,6 @@ class QtMeldungsanzeige : public Meldungsanzeige {
     void wortZeigen(const QString& wort) override { speicherinhaltZeigen(wort); }
 };
 
-Meldungsanzeige*& aktuelleAnzeige() {
-    static Meldungsanzeige* anzeige = &echteMeldungsanzeige();
-    return anzeige;
-}
-
 Knopf zeigen(Meldungsart art, const QString& text, std::vector<Knopf> knoepfe) {
     return meldungsanzeige().zeigen(meldung(art, text, std::move(knoepfe)));
 }
@@ -155,15 +150,6 @@ Meldungsanzeige& echteMeldungsanzeige() {
     static QtMeldungsanzeige anzeige;
     return anzeige;
 }
-
-Meldungsanzeige& meldungsanzeige() { return *aktuelleAnzeige(); }
-
-MeldungsanzeigeErsetzen::MeldungsanzeigeErsetzen(Meldungsanzeige& ersatz)
-    : vorher_(aktuelleAnzeige()) {
-    aktuelleAnzeige() = &ersatz;
-}
-
-MeldungsanzeigeErsetzen::~MeldungsanzeigeErsetzen() { aktuelleAnzeige() = vorher_; }
 
 bool bestaetigen(const QString& text) {
     return zeigen(Meldungsart::Bestaetigung, text, {Knopf::Ja, Knopf::Nein}) == Knopf::Ja;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Naht.h"
+
 namespace zolmira {
 
 // The buttons of the program's message boxes.
@@ -43,20 +45,10 @@ class Meldungsanzeige {
 
 // The modal boxes centred on the screen.
 Meldungsanzeige& echteMeldungsanzeige();
-// The instance that every box of the program goes through.
-Meldungsanzeige& meldungsanzeige();
-
-// Puts another instance in place while it lives.
-class MeldungsanzeigeErsetzen {
-  public:
-    explicit MeldungsanzeigeErsetzen(Meldungsanzeige& ersatz);
-    ~MeldungsanzeigeErsetzen();
-    MeldungsanzeigeErsetzen(const MeldungsanzeigeErsetzen&) = delete;
-    MeldungsanzeigeErsetzen& operator=(const MeldungsanzeigeErsetzen&) = delete;
-
-  private:
-    Meldungsanzeige* vorher_;
-};
+// The instance that every box of the program goes through, and its replacement in tests.
+using Meldungsnaht = Naht<Meldungsanzeige, echteMeldungsanzeige>;
+inline Meldungsanzeige& meldungsanzeige() { return Meldungsnaht::aktuell(); }
+using MeldungsanzeigeErsetzen = Meldungsnaht::Ersetzen;
 
 // Shorthands for the boxes of the commands.
 // Confirmation with "&Ja" and "&Nein"; true for "&Ja".
