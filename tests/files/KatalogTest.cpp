@@ -73,11 +73,13 @@ TEST_F(Katalogsuche, OrdnerwechselUndSeineFehler) {
 }
 
 TEST_F(Katalogsuche, OrdnerOhneZugriff) {
-    if (alsRoot()) GTEST_SKIP() << "root darf jeden Ordner betreten";
     fs::create_directory(pfad("zu"));
     fs::permissions(pfad("zu"), fs::perms::none);
-    EXPECT_EQ(fehlertextVon([&] { verzeichnisWechseln(pfad("zu")); }), "Dateizugriff verweigert");
+    const auto meldung = alsGewoehnlicherNutzer(
+        [&] { return fehlertextVon([&] { verzeichnisWechseln(pfad("zu")); }); });
     fs::permissions(pfad("zu"), fs::perms::owner_all);
+    ASSERT_TRUE(meldung.has_value()) << "die Rechte von root liessen sich nicht abgeben";
+    EXPECT_EQ(*meldung, "Dateizugriff verweigert");
 }
 
 TEST(Verzeichnisfehler, CodesDerUrsachen) {

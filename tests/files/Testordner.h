@@ -56,8 +56,6 @@ class DateiTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(quelle), {}};
     }
 
-    static bool alsRoot() { return ::geteuid() == 0; }
-
     // What a call reports when an ordinary user makes it. Root may read and write every file,
     // so as root the call runs in a forked child that has given up root for the user nobody,
     // to whom the test's folder is handed first. Empty when the rights could not be dropped.
