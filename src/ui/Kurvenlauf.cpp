@@ -43,6 +43,6 @@ void Kurvenlauf::ereignisseBedienen() {
     ereignisse_.bedienen();
 }
 
-bool Kurvenlauf::abbruch() { return fenster_.Abbruch; }
+bool Kurvenlauf::abbruch() { return fenster_.Abbruch || neustart_; }
 
 }  // namespace zolmira
