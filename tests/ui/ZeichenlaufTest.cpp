@@ -200,6 +200,16 @@ TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
     imLeerlauf();
 }
 
+// The word of 448 symbols fits the budget, its copies for the display do not.
+TEST_F(Zeichenlauf, EinWortZuGrossFuerDieAnzeigeEndetAlsFehlerbox) {
+    const SpeicherbudgetSetzen knapp(2000);
+    Kurven->Anzeige->setChecked(true);
+    Kurven->StartClick();
+    EXPECT_TRUE(boxen.woerter.empty());
+    EXPECT_EQ(boxen.texte(), QStringList{"Zu wenig Arbeitsspeicher."});
+    imLeerlauf();
+}
+
 TEST_F(Zeichenlauf, EinBestaetigtesEndeWaehrendDesLaufsWirktErstNachDemLauf) {
     bool laufFertig = false;
     QTimer::singleShot(0, [&] {
