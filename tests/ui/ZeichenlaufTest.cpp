@@ -247,7 +247,7 @@ TEST_F(Zeichenlauf, ZehntausendGroessenaenderungenWaehrendEinesLaufs) {
         const char hier = 0;
         tiefsterStapel = std::max(tiefsterStapel, &stapelboden - &hier);
         QTimer::singleShot(0, qApp, ziehen);
-        Kurven->resize(400 + groessenaenderungen % 2 * 100, 300 + Kurven->menuBar()->height());
+        Kurven->resize(160 + groessenaenderungen % 2 * 10, 120 + Kurven->menuBar()->height());
     };
     beimNaechstenBedienen(ziehen);
     Kurven->StartClick();
@@ -255,7 +255,7 @@ TEST_F(Zeichenlauf, ZehntausendGroessenaenderungenWaehrendEinesLaufs) {
     // Runs do not nest with every notification.
     EXPECT_LT(tiefsterStapel, 256 * 1024);
     EXPECT_TRUE(
-        gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 400, 300)));
+        gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 160, 120)));
     EXPECT_TRUE(boxen.meldungen.empty());
     EXPECT_FALSE(Kurven->Abbruch);
     imLeerlauf();
@@ -299,7 +299,9 @@ TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
         EXPECT_EQ(Kurven->Abbruch, fall.abbruch);
         // The outer run's word, the inner run's and, restarted, the inner run's again.
         EXPECT_EQ(boxen.woerter.size(), fall.woerter);
-        if (!fall.abbruch) EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+        if (!fall.abbruch) {
+            EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+        }
         imLeerlauf();
     }
 }
