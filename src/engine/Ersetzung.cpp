@@ -207,13 +207,20 @@ Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& 
     // A pass that left the word as it was does so again as long as the generators stay;
     // they can change only while events are served. An empty word stays empty regardless.
     bool unveraendert = false;
+    // Symbols read and written since events were last served.
+    std::size_t seitDemBedienen = 0;
     try {
         for (std::int64_t nummer = 1; nummer <= tiefe; ++nummer) {
-            if (!unveraendert) unveraendert = !durchgang(def, wort, naechstes, tabelle);
-            if (nummer % 40 == 0) {
+            if (!unveraendert) {
+                const std::size_t gelesen = wort.size();
+                unveraendert = !durchgang(def, wort, naechstes, tabelle);
+                seitDemBedienen += gelesen + wort.size();
+            }
+            if (nummer % 40 == 0 || seitDemBedienen >= FreieStrecke) {
                 const BelegterSpeicher belegt(wort.capacity() + naechstes.capacity());
                 steuerung.ereignisseBedienen();
                 unveraendert = wort.empty();
+                seitDemBedienen = 0;
             }
             if (steuerung.abbruch()) return Ausgang::Abgebrochen;
         }

@@ -7,7 +7,8 @@
 
 namespace zolmira {
 
-// Rewrites the word Tiefe times by the parallel rules; the generators are read from the
+// Rewrites the word Tiefe times by the parallel rules. Events are served after every 40th
+// pass and after a pass that ends a FreieStrecke; the generators are read from the
 // definition at each pass, so a change made while events are served takes effect. Raises
 // Fehler("Fehler bei Bereichsprüfung") for an argument sign without two characters behind
 // it and Fehler("Zu wenig Arbeitsspeicher") when the next word would exceed the budget.

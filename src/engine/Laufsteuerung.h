@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 namespace zolmira {
+
+// A word whose fixed points are far apart, or a word that has none, would keep the window
+// frozen for as long as it takes to get through it: minutes for a few hundred million
+// symbols. So rewriting serves events after a pass once this many symbols were read and
+// written since the last serving, and the turtle at the end of this many word positions
+// without a serving.
+inline constexpr std::size_t FreieStrecke = 65536;
 
 // How rewriting and the turtle reach the window system during a drawing run: they serve
 // pending events at their fixed points and test the abort flag afterwards. The defaults
@@ -10,7 +19,7 @@ class Laufsteuerung {
     virtual ~Laufsteuerung() = default;
 
     // Called at the fixed points (every 40th rewriting pass, a step at every 40th word
-    // position, the end of 65,536 word positions that had none of these).
+    // position) and after a FreieStrecke without them.
     // An implementation may decide cheaply that nothing is due yet.
     virtual void ereignisseBedienen() {}
     // Abbruch: asks the run to stop at its next test.

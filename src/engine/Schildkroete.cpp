@@ -258,8 +258,8 @@ class Schildkroete {
   private:
     Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
-        for (std::size_t anfang = 0; anfang < wort_.size(); anfang += kFreieStrecke) {
-            const std::size_t ende = std::min(wort_.size(), anfang + kFreieStrecke);
+        for (std::size_t anfang = 0; anfang < wort_.size(); anfang += FreieStrecke) {
+            const std::size_t ende = std::min(wort_.size(), anfang + FreieStrecke);
             bedient_ = false;
             for (std::size_t i = anfang; i < ende; ++i) {
                 if (!handeln(lage, kAktionen[static_cast<unsigned char>(wort_[i])], i)) {
@@ -273,12 +273,8 @@ class Schildkroete {
         return Ausgang::Fertig;
     }
 
-    // A word whose steps never stand at a multiple of 40, or that has no steps, would keep
-    // the window frozen for as long as it takes to walk: minutes for a word of a few hundred
-    // million symbols. So a stretch of this many positions without a serving ends in one,
-    // followed by the abort test. Returns false when the run was abandoned.
-    static constexpr std::size_t kFreieStrecke = 65536;
-
+    // Serves after a stretch of positions without a serving, then tests the abort flag.
+    // Returns false when the run was abandoned.
     bool zwischendurchBedienen() {
         bedienen();
         return !steuerung_.abbruch();
@@ -461,7 +457,7 @@ class Schildkroete {
     const char dezimaltrenner_;
     std::int32_t kipphoehe_ = 0;
     bool vertauscht_ = false;
-    // Whether events were served in the current stretch of kFreieStrecke positions.
+    // Whether events were served in the current stretch of FreieStrecke positions.
     bool bedient_ = false;
     std::vector<Lage> stapel_;
     Richtungstabelle richtungen_;

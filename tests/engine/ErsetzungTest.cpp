@@ -216,14 +216,52 @@ TEST(Ersetzungssteuerung, EreignisseNachJedemVierzigstenDurchgang) {
     EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{39, 79}));
 }
 
-TEST(Ersetzungssteuerung, UnterVierzigDurchgaengenKeineEreignisse) {
+// The start-up snowflake at depth 5 reads and writes fewer than 65,536 symbols in all.
+TEST(Ersetzungssteuerung, KleineWoerterUnterVierzigDurchgaengenOhneEreignisse) {
     test::Zaehlsteuerung steuerung;
     Kurvendefinition def;
     startwerteSetzen(def, 700, 580);
-    def.Tiefe = 10;
+    def.Tiefe = 5;
     ersetztMit(def, steuerung);
     EXPECT_EQ(steuerung.bedient, 0);
-    EXPECT_EQ(steuerung.abbruchTests, 10);
+    EXPECT_EQ(steuerung.abbruchTests, 5);
+}
+
+// Large words serve events between passes, once 65,536 symbols were read and written since
+// the last serving, so that a long rewriting does not freeze the window.
+struct LangeDurchgaenge {
+    const char* name;
+    Kurvendefinition def;
+    std::vector<int> testsBeimBedienen;
+};
+
+void PrintTo(const LangeDurchgaenge& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Ersetzungsstrecke : public ::testing::TestWithParam<LangeDurchgaenge> {};
+
+TEST_P(Ersetzungsstrecke, BedientNachDemDurchgangDerSieVollmacht) {
+    test::Zaehlsteuerung steuerung;
+    EXPECT_EQ(ersetztMit(GetParam().def, steuerung).ausgang, Ausgang::Fertig);
+    EXPECT_EQ(steuerung.testsBeimBedienen, GetParam().testsBeimBedienen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ersetzungssteuerung, Ersetzungsstrecke,
+    ::testing::Values(
+        // 3 * (2^k - 1) symbols after pass k: 98,301 after pass 15; from then on every pass.
+        LangeDurchgaenge{"Wachsend", definition("F", {{'F', "FF"}}, 20), {14, 15, 16, 17, 18, 19}},
+        // An unchanged word is rewritten again after each serving: the generators may
+        // have changed there.
+        LangeDurchgaenge{
+            "Gleichbleibend", definition(std::string(32768, 'F'), {{'F', "F"}}, 3), {0, 1, 2}},
+        LangeDurchgaenge{"Klein", definition("F", {{'F', "F"}}, 45), {39}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ersetzungssteuerung, GeneratorAenderungNachEinerStreckeWirktAbDemNaechstenDurchgang) {
+    Kurvendefinition def = definition(std::string(32768, 'F'), {{'F', "F"}}, 2);
+    test::Zaehlsteuerung steuerung;
+    steuerung.beimBedienen = [&] { def.GeneratorF = "G"; };
+    EXPECT_EQ(ersetztMit(def, steuerung).wort, std::string(32768, 'G'));
 }
 
 TEST(Ersetzungssteuerung, AbbruchNachDemDurchgang) {

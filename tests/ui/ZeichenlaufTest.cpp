@@ -306,28 +306,50 @@ TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
     }
 }
 
-// "F+" rewritten 24 times by F -> "F+F": 32 million symbols, none of whose steps stands at a
-// multiple of 40, so no fixed point serves events. The walk takes seconds, at depth 28 over a
-// minute; the window still answers and the abort stops it.
-TEST_F(Zeichenlauf, EinLangerLaufOhneFestePunkteLaesstSichAbbrechen) {
-    Kurven->Definition = Kurvendefinition{};
-    Kurven->Definition.Axiom = "F+";
-    Kurven->Definition.GeneratorF = "F+F";
-    Kurven->Definition.Tiefe = 24;
-    Kurven->Definition.Laenge = 1;
-    Kurven->Definition.XStart = 350;
-    Kurven->Definition.YStart = 290;
-    Kurven->Definition.Winkelzuwachs = 180;
-    Laufzustand beimAbbruch;
-    beimNaechstenBedienen([&] {
-        beimAbbruch = laufzustand();
-        Kurven->QuitClick();
-    });
-    Kurven->StartClick();
-    EXPECT_TRUE(beimAbbruch.bildVerborgen);
-    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
-    imLeerlauf();
+// Runs without fixed serving points for a long time still serve events and can be aborted:
+// a word of 32 million symbols whose steps all stand at odd positions walks for seconds
+// (its like of 500 million for over a minute); a word of 100,000 symbols that stays as it is
+// would not serve before the drawing began (depth 39 has no 40th pass).
+TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
+    const struct {
+        const char* name;
+        std::string axiom;
+        std::int32_t tiefe;
+        bool zeichnetSchon;
+    } faelle[] = {
+        {"beim Zeichnen",
+         [] {
+             std::string wort;
+             for (int i = 0; i < (1 << 24); ++i) wort += "F+";
+             return wort;
+         }(),
+         0, true},
+        {"beim Ersetzen", std::string(100000, 'F'), 39, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        boxen.meldungen.clear();
+        Kurven->Definition = Kurvendefinition{};
+        Kurven->Definition.Axiom = fall.axiom;
+        Kurven->Definition.GeneratorF = "F";
+        Kurven->Definition.Tiefe = fall.tiefe;
+        Kurven->Definition.Laenge = 1;
+        Kurven->Definition.XStart = 350;
+        Kurven->Definition.YStart = 290;
+        Kurven->Definition.Winkelzuwachs = 180;
+        Laufzustand beimAbbruch;
+        beimNaechstenBedienen([&] {
+            beimAbbruch = laufzustand();
+            Kurven->QuitClick();
+        });
+        Kurven->StartClick();
+        EXPECT_TRUE(beimAbbruch.bildVerborgen);
+        EXPECT_EQ(beimAbbruch.gezeichnet > 0, fall.zeichnetSchon);
+        EXPECT_EQ(boxen.texte(),
+                  (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+        EXPECT_TRUE(Kurven->Abbruch);
+        imLeerlauf();
+    }
 }
 
 }  // namespace
