@@ -9,7 +9,8 @@ class Laufsteuerung {
   public:
     virtual ~Laufsteuerung() = default;
 
-    // Called at the fixed points (every 40th rewriting pass, every 40th word position).
+    // Called at the fixed points (every 40th rewriting pass, a step at every 40th word
+    // position, the end of 65,536 word positions that had none of these).
     // An implementation may decide cheaply that nothing is due yet.
     virtual void ereignisseBedienen() {}
     // Abbruch: asks the run to stop at its next test.

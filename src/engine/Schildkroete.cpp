@@ -230,8 +230,9 @@ class Schrittpuffer {
 // The walk. x87 values cannot stay in registers across a call, and storing and reloading
 // 80-bit values is most of what a step costs; so the steps only collect their pixels, and
 // the surface gets them in batches: before events are served, before a leaf, at an error and
-// at the end. Events are served only at the fixed points, so the surface and its flip height
-// are fetched once after each serving and hold until the next.
+// at the end. Events are served only at the fixed points and after a long stretch without
+// one, so the surface and its flip height are fetched once after each serving and hold until
+// the next.
 class Schildkroete {
   public:
     Schildkroete(const std::string& wort, const Kurvendefinition& def, Zeichenziel& ziel,
@@ -257,12 +258,37 @@ class Schildkroete {
   private:
     Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
-        for (std::size_t i = 0; i < wort_.size(); ++i) {
-            if (!handeln(lage, kAktionen[static_cast<unsigned char>(wort_[i])], i)) {
+        for (std::size_t anfang = 0; anfang < wort_.size(); anfang += kFreieStrecke) {
+            const std::size_t ende = std::min(wort_.size(), anfang + kFreieStrecke);
+            bedient_ = false;
+            for (std::size_t i = anfang; i < ende; ++i) {
+                if (!handeln(lage, kAktionen[static_cast<unsigned char>(wort_[i])], i)) {
+                    return Ausgang::Abgebrochen;
+                }
+            }
+            if (!bedient_ && ende < wort_.size() && !zwischendurchBedienen()) {
                 return Ausgang::Abgebrochen;
             }
         }
         return Ausgang::Fertig;
+    }
+
+    // A word whose steps never stand at a multiple of 40, or that has no steps, would keep
+    // the window frozen for as long as it takes to walk: minutes for a word of a few hundred
+    // million symbols. So a stretch of this many positions without a serving ends in one,
+    // followed by the abort test. Returns false when the run was abandoned.
+    static constexpr std::size_t kFreieStrecke = 65536;
+
+    bool zwischendurchBedienen() {
+        bedienen();
+        return !steuerung_.abbruch();
+    }
+
+    void bedienen() {
+        puffer_.abgeben();
+        steuerung_.ereignisseBedienen();
+        zielHolen();
+        bedient_ = true;
     }
 
     void zielHolen() {
@@ -419,11 +445,7 @@ class Schildkroete {
         lage.pixelBekannt = true;
         puffer_.anhaengen({von.x, von.y, lage.pixel.x, lage.pixel.y, linie});
 
-        if (position % 40 == 0) {
-            puffer_.abgeben();
-            steuerung_.ereignisseBedienen();
-            zielHolen();
-        }
+        if (position % 40 == 0) bedienen();
         if (steuerung_.abbruch()) [[unlikely]] {
             puffer_.abgeben();
             return false;
@@ -438,6 +460,8 @@ class Schildkroete {
     const char dezimaltrenner_;
     std::int32_t kipphoehe_ = 0;
     bool vertauscht_ = false;
+    // Whether events were served in the current stretch of kFreieStrecke positions.
+    bool bedient_ = false;
     std::vector<Lage> stapel_;
     Richtungstabelle richtungen_;
     Schrittpuffer puffer_;

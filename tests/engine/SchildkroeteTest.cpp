@@ -330,6 +330,48 @@ TEST_F(Schildkroetenlauf, EreignisseNurNachEinemSchritt) {
     EXPECT_EQ(steuerung.bedient, 0);
 }
 
+// Words that serve no events at their fixed points still serve at the end of every stretch
+// of 65,536 positions that had none, so the window answers and can abort the run.
+struct LangeStrecke {
+    const char* name;
+    std::string wort;
+    int bedient;
+};
+
+void PrintTo(const LangeStrecke& fall, std::ostream* aus) { *aus << fall.name; }
+
+class StreckeOhneBedienung : public Schildkroetenlauf,
+                             public ::testing::WithParamInterface<LangeStrecke> {};
+
+TEST_P(StreckeOhneBedienung, BedientAmEndeJederStrecke) {
+    EXPECT_EQ(zeichne(GetParam().wort), "");
+    EXPECT_EQ(ausgang, Ausgang::Fertig);
+    EXPECT_EQ(steuerung.bedient, GetParam().bedient);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schildkroetenlauf, StreckeOhneBedienung,
+    ::testing::Values(LangeStrecke{"OhneSchritte", mal("+", 200000), 3},
+                      LangeStrecke{"GenauZweiStrecken", mal("+", 2 * 65536), 1},
+                      LangeStrecke{"SchritteNurAnUngeradenStellen", mal("F+", 100000), 3},
+                      // Served at every 40th position already: no stretch is without.
+                      LangeStrecke{"SchritteUeberall", mal("G", 2 * 65536 + 1), 3276}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Schildkroetenlauf, NachEinerStreckeOhneBedienungGiltDieNeueFlaeche) {
+    steuerung.beimBedienen = [&] { flaeche.kipphoeheWert = 700; };
+    EXPECT_EQ(zeichne(mal("+", 65536) + "G"), "");
+    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,600)", "MoveTo(110,600)"}));
+}
+
+TEST_F(Schildkroetenlauf, AbbruchNachEinerStreckeOhneBedienung) {
+    steuerung.abbrechenBeiTest = 1;
+    EXPECT_EQ(zeichne(mal("+", 65536) + "F"), "");
+    EXPECT_EQ(ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(steuerung.bedient, 1);
+    EXPECT_TRUE(aufrufe().empty());
+}
+
 TEST_F(Schildkroetenlauf, AbbruchNachDemSchritt) {
     steuerung.abbrechenBeiTest = 3;
     EXPECT_EQ(zeichne("FFFFF"), "");
