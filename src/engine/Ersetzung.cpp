@@ -211,6 +211,7 @@ Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& 
         for (std::int64_t nummer = 1; nummer <= tiefe; ++nummer) {
             if (!unveraendert) unveraendert = !durchgang(def, wort, naechstes, tabelle);
             if (nummer % 40 == 0) {
+                const BelegterSpeicher belegt(wort.capacity() + naechstes.capacity());
                 steuerung.ereignisseBedienen();
                 unveraendert = wort.empty();
             }

@@ -286,6 +286,7 @@ class Schildkroete {
 
     void bedienen() {
         puffer_.abgeben();
+        const BelegterSpeicher belegt(wort_.capacity() + stapel_.capacity() * sizeof(Lage));
         steuerung_.ereignisseBedienen();
         zielHolen();
         bedient_ = true;

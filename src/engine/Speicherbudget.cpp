@@ -23,6 +23,12 @@ std::size_t& aktuellesBudget() {
     return budget;
 }
 
+// The sum of the living BelegterSpeicher. Everything runs on one thread.
+std::size_t& belegt() {
+    static std::size_t bytes = 0;
+    return bytes;
+}
+
 }  // namespace
 
 std::size_t speicherbudget() { return aktuellesBudget(); }
@@ -33,8 +39,14 @@ SpeicherbudgetSetzen::SpeicherbudgetSetzen(std::size_t bytes) : vorher_(aktuelle
 
 SpeicherbudgetSetzen::~SpeicherbudgetSetzen() { aktuellesBudget() = vorher_; }
 
+// The bytes are those of allocations that exist, so their sum fits.
+BelegterSpeicher::BelegterSpeicher(std::size_t bytes) : bytes_(bytes) { belegt() += bytes; }
+
+BelegterSpeicher::~BelegterSpeicher() { belegt() -= bytes_; }
+
 void speicherPruefen(std::size_t bytes) {
-    if (bytes > speicherbudget()) throw Fehler(fehlertext::Arbeitsspeicher);
+    const std::size_t budget = speicherbudget();
+    if (belegt() > budget || bytes > budget - belegt()) throw Fehler(fehlertext::Arbeitsspeicher);
 }
 
 }  // namespace zolmira

@@ -21,7 +21,22 @@ class SpeicherbudgetSetzen {
     std::size_t vorher_;
 };
 
-// Raises "Zu wenig Arbeitsspeicher" when the bytes exceed the budget.
+// Memory that a run keeps while it lets window events be served: a run started meanwhile
+// (a command served there) gets only what is left of the budget, so two runs together stay
+// within it. Held while it lives.
+class BelegterSpeicher {
+  public:
+    explicit BelegterSpeicher(std::size_t bytes);
+    ~BelegterSpeicher();
+    BelegterSpeicher(const BelegterSpeicher&) = delete;
+    BelegterSpeicher& operator=(const BelegterSpeicher&) = delete;
+
+  private:
+    std::size_t bytes_;
+};
+
+// Raises "Zu wenig Arbeitsspeicher" when the bytes exceed what the budget leaves beside the
+// memory held by runs that wait.
 void speicherPruefen(std::size_t bytes);
 
 }  // namespace zolmira

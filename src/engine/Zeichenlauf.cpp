@@ -4,6 +4,7 @@
 
 #include "engine/Ersetzung.h"
 #include "engine/Fehler.h"
+#include "engine/Speicherbudget.h"
 
 namespace zolmira {
 
@@ -19,7 +20,11 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
     umgebung.beschaeftigtAnzeigen();
 
     if (ersetzen(def, wort, umgebung) == Ausgang::Abgebrochen) return Ausgang::Abgebrochen;
-    if (umgebung.wortAnzeigen()) umgebung.wortZeigen(wort);
+    if (umgebung.wortAnzeigen()) {
+        // The display serves events while it is open.
+        const BelegterSpeicher belegt(wort.capacity());
+        umgebung.wortZeigen(wort);
+    }
     const char dezimaltrenner = umgebung.dezimaltrenner();
     if (zeichnen(wort, def, zustand, umgebung, umgebung, dezimaltrenner) == Ausgang::Abgebrochen) {
         return Ausgang::Abgebrochen;

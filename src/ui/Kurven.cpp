@@ -133,7 +133,21 @@ void TKurven::FormCreate() {
 }
 
 void TKurven::StartClick() {
-    befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); });
+    constexpr int HoechsteSchachtelung = 2;
+    if (laufende_ == HoechsteSchachtelung) {
+        // As the nested run would have: it clears the flag of an earlier abort.
+        Abbruch = false;
+        lauf_.neustartVerlangen();
+        return;
+    }
+    ++laufende_;
+    bool nochmal = false;
+    do {
+        befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); });
+        // An abort that came after the request stops this run and the outer one for good.
+        nochmal = lauf_.neustartAbholen() && !Abbruch;
+    } while (nochmal);
+    --laufende_;
 }
 
 void TKurven::NeuClick() {

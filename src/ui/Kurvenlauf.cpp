@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "engine/Speicherbudget.h"
 #include "engine/Zeichensatz.h"
 #include "platform/Mauszeiger.h"
 #include "platform/Meldung.h"
@@ -33,7 +34,11 @@ void Kurvenlauf::leerlaufHerstellen() {
 bool Kurvenlauf::wortAnzeigen() { return fenster_.Anzeige->isChecked(); }
 
 void Kurvenlauf::wortZeigen(const std::string& wort) {
-    meldungsanzeige().wortZeigen(QString::fromStdString(ansiNachUtf8(wort)));
+    // The box gets a UTF-16 copy (2 bytes a character), made by way of UTF-8 (up to 3).
+    speicherPruefen(wort.size() * 5);
+    const QString text = QString::fromStdString(ansiNachUtf8(wort));
+    const BelegterSpeicher belegt(static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    meldungsanzeige().wortZeigen(text);
 }
 
 void Kurvenlauf::ereignisseBedienen() {
@@ -43,6 +48,6 @@ void Kurvenlauf::ereignisseBedienen() {
     ereignisse_.bedienen();
 }
 
-bool Kurvenlauf::abbruch() { return fenster_.Abbruch; }
+bool Kurvenlauf::abbruch() { return fenster_.Abbruch || neustart_; }
 
 }  // namespace zolmira

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/Zeichenlauf.h"
 #include "platform/Ereignisbedienung.h"
@@ -30,9 +31,15 @@ class Kurvenlauf final : public Laufumgebung {
 
     Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
 
+    // A run asked to start anew: the run in progress stops at its next abort test.
+    void neustartVerlangen() { neustart_ = true; }
+    // Takes the request back and tells whether there was one.
+    bool neustartAbholen() { return std::exchange(neustart_, false); }
+
   private:
     TKurven& fenster_;
     Ereignisbedienung ereignisse_;
+    bool neustart_ = false;
 };
 
 }  // namespace zolmira

@@ -55,5 +55,20 @@ TEST(Speicherbudget, GesetztesBudgetGiltSolangeEsLebt) {
     EXPECT_EQ(speicherbudget(), vorher);
 }
 
+TEST(Speicherbudget, BelegterSpeicherFehltDemBudgetSolangeErLebt) {
+    const SpeicherbudgetSetzen budget(1000);
+    {
+        const BelegterSpeicher aussen(600);
+        EXPECT_NO_THROW(speicherPruefen(400));
+        EXPECT_THROW(speicherPruefen(401), Fehler);
+        {
+            const BelegterSpeicher innen(500);  // more than is left: nothing more fits
+            EXPECT_THROW(speicherPruefen(0), Fehler);
+        }
+        EXPECT_NO_THROW(speicherPruefen(400));
+    }
+    EXPECT_NO_THROW(speicherPruefen(1000));
+}
+
 }  // namespace
 }  // namespace zolmira

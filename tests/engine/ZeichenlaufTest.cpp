@@ -36,6 +36,8 @@ class Protokollumgebung : public Laufumgebung {
     std::optional<std::string> gezeigtesWort;
     bool abbruchGesetzt = false;
     std::function<void()> beimBedienen;
+    // Runs inside the word display, which serves events while it is open.
+    std::function<void()> beimWortZeigen;
 
     Zeichenflaeche& flaeche() override { return *aktuellesBild; }
     void auswahlZuruecksetzen() override { protokoll.push_back("auswahlZuruecksetzen"); }
@@ -49,6 +51,7 @@ class Protokollumgebung : public Laufumgebung {
     void wortZeigen(const std::string& wort) override {
         protokoll.push_back("wortZeigen(" + std::to_string(wort.size()) + ")");
         gezeigtesWort = wort;
+        if (beimWortZeigen) beimWortZeigen();
     }
     void ereignisseBedienen() override {
         protokoll.push_back("ereignisseBedienen");
@@ -243,6 +246,48 @@ TEST_F(Zeichenlauf, InnererLaufUnterbrichtDenAeusseren) {
     EXPECT_EQ(*(innererAnfang + 9), "MoveTo(500,480)");
     EXPECT_EQ(p.back(), "leerlaufHerstellen");
     EXPECT_EQ(linien(), 46);
+}
+
+// A run started while another one waits in a serving or in the word display gets only what
+// the waiting run leaves of the memory budget; once that run has ended, all of it again.
+TEST_F(Zeichenlauf, EinInnererLaufTeiltDasBudgetMitDemWartenden) {
+    const struct {
+        const char* wo;
+        std::int32_t tiefe;
+        bool wortAnzeigen;
+    } faelle[] = {
+        {"beim Zeichnen", 0, false}, {"beim Ersetzen", 40, false}, {"in der Anzeige", 0, true}};
+    const SpeicherbudgetSetzen budget(10000);
+    Kurvendefinition innen = def;
+    innen.Axiom = std::string(3000, 'G');
+    innen.GeneratorG = "G";
+    innen.Tiefe = 1;  // the pass needs 6000 bytes
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wo);
+        def.Axiom = std::string(5000, 'F');
+        def.GeneratorF = "F";
+        def.Tiefe = fall.tiefe;
+        umgebung.wortAnzeigenGesetzt = fall.wortAnzeigen;
+        std::optional<std::string> innerFehler;
+        std::function<void()> innererLauf = [&] {
+            if (innerFehler) return;
+            try {
+                zeichenlauf(innen, umgebung);
+                innerFehler = "";
+            } catch (const Fehler& fehler) {
+                innerFehler = fehler.what();
+            }
+        };
+        (fall.wortAnzeigen ? umgebung.beimWortZeigen : umgebung.beimBedienen) = innererLauf;
+        EXPECT_EQ(laufen(), "");
+        umgebung.beimBedienen = nullptr;
+        umgebung.beimWortZeigen = nullptr;
+        EXPECT_EQ(innerFehler, "Zu wenig Arbeitsspeicher");
+        umgebung.wortAnzeigenGesetzt = false;
+        Ausgang alleine = Ausgang::Abgebrochen;
+        EXPECT_NO_THROW(alleine = zeichenlauf(innen, umgebung));
+        EXPECT_EQ(alleine, Ausgang::Fertig);
+    }
 }
 
 }  // namespace

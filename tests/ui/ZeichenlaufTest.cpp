@@ -200,6 +200,16 @@ TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
     imLeerlauf();
 }
 
+// The word of 448 symbols fits the budget, its copies for the display do not.
+TEST_F(Zeichenlauf, EinWortZuGrossFuerDieAnzeigeEndetAlsFehlerbox) {
+    const SpeicherbudgetSetzen knapp(2000);
+    Kurven->Anzeige->setChecked(true);
+    Kurven->StartClick();
+    EXPECT_TRUE(boxen.woerter.empty());
+    EXPECT_EQ(boxen.texte(), QStringList{"Zu wenig Arbeitsspeicher."});
+    imLeerlauf();
+}
+
 TEST_F(Zeichenlauf, EinBestaetigtesEndeWaehrendDesLaufsWirktErstNachDemLauf) {
     bool laufFertig = false;
     QTimer::singleShot(0, [&] {
@@ -220,6 +230,103 @@ TEST_F(Zeichenlauf, EinBestaetigtesEndeWaehrendDesLaufsWirktErstNachDemLauf) {
     EXPECT_TRUE(laufFertig);
     EXPECT_EQ(boxen.texte(), (QStringList{"Willst du aufhören?", "Eldrovan verabschiedet sich!"}));
     EXPECT_FALSE(Kurven->isVisible());
+    imLeerlauf();
+}
+
+// Dragging the frame during a run: the window system sends a size notification that each
+// serving delivers, the inner runs' servings included.
+TEST_F(Zeichenlauf, ZehntausendGroessenaenderungenWaehrendEinesLaufs) {
+    Kurven->ereignisbedienung().abstandSetzen(std::chrono::milliseconds{0});
+    constexpr int Anzahl = 10000;
+    int groessenaenderungen = 0;
+    const char stapelboden = 0;
+    std::ptrdiff_t tiefsterStapel = 0;
+    std::function<void()> ziehen = [&] {
+        if (groessenaenderungen == Anzahl) return;
+        ++groessenaenderungen;
+        const char hier = 0;
+        tiefsterStapel = std::max(tiefsterStapel, &stapelboden - &hier);
+        QTimer::singleShot(0, qApp, ziehen);
+        Kurven->resize(160 + groessenaenderungen % 2 * 10, 120 + Kurven->menuBar()->height());
+    };
+    beimNaechstenBedienen(ziehen);
+    Kurven->StartClick();
+    EXPECT_EQ(groessenaenderungen, Anzahl);
+    // Runs do not nest with every notification.
+    EXPECT_LT(tiefsterStapel, 256 * 1024);
+    EXPECT_TRUE(
+        gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 160, 120)));
+    EXPECT_TRUE(boxen.meldungen.empty());
+    EXPECT_FALSE(Kurven->Abbruch);
+    imLeerlauf();
+}
+
+// A start inside the inner run restarts that run; an abort given afterwards in the same
+// serving stops everything, a start given after an abort draws the picture all the same.
+TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
+    const struct {
+        const char* name;
+        std::vector<void (TKurven::*)()> befehle;
+        QStringList boxen;
+        bool abbruch;
+        std::size_t woerter;
+    } faelle[] = {
+        {"Start", {&TKurven::StartClick}, {}, false, 3},
+        {"Start, Abbruch",
+         {&TKurven::StartClick, &TKurven::QuitClick},
+         {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
+         true,
+         2},
+        {"Abbruch, Start",
+         {&TKurven::QuitClick, &TKurven::StartClick},
+         {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
+         false,
+         3},
+    };
+    Kurven->Anzeige->setChecked(true);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        boxen.meldungen.clear();
+        boxen.woerter.clear();
+        beimNaechstenBedienen([&] {
+            beimNaechstenBedienen([&] {
+                for (const auto befehl : fall.befehle) (Kurven->*befehl)();
+            });
+            Kurven->StartClick();
+        });
+        Kurven->StartClick();
+        EXPECT_EQ(boxen.texte(), fall.boxen);
+        EXPECT_EQ(Kurven->Abbruch, fall.abbruch);
+        // The outer run's word, the inner run's and, restarted, the inner run's again.
+        EXPECT_EQ(boxen.woerter.size(), fall.woerter);
+        if (!fall.abbruch) {
+            EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
+        }
+        imLeerlauf();
+    }
+}
+
+// "F+" rewritten 24 times by F -> "F+F": 32 million symbols, none of whose steps stands at a
+// multiple of 40, so no fixed point serves events. The walk takes seconds, at depth 28 over a
+// minute; the window still answers and the abort stops it.
+TEST_F(Zeichenlauf, EinLangerLaufOhneFestePunkteLaesstSichAbbrechen) {
+    Kurven->Definition = Kurvendefinition{};
+    Kurven->Definition.Axiom = "F+";
+    Kurven->Definition.GeneratorF = "F+F";
+    Kurven->Definition.Tiefe = 24;
+    Kurven->Definition.Laenge = 1;
+    Kurven->Definition.XStart = 350;
+    Kurven->Definition.YStart = 290;
+    Kurven->Definition.Winkelzuwachs = 180;
+    Laufzustand beimAbbruch;
+    beimNaechstenBedienen([&] {
+        beimAbbruch = laufzustand();
+        Kurven->QuitClick();
+    });
+    Kurven->StartClick();
+    EXPECT_TRUE(beimAbbruch.bildVerborgen);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_TRUE(Kurven->Abbruch);
     imLeerlauf();
 }
 
