@@ -20,6 +20,9 @@ if [ ${#ziele[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
+# The same suppressions as the sanitizer build: only the font caches of Qt and fontconfig,
+# which the rich-text reader's target fills while laying out, live until exit.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$ordner/funde"
 for ziel in "${ziele[@]}"; do

@@ -298,6 +298,19 @@ char32_t symbolzeichen(unsigned char byte) {
     }
 }
 
+// What a character of the text becomes in the document. Line ends, the paragraph separator
+// and the frame marks would each start a paragraph of their own there, past the limit on
+// paragraphs; the paragraph separator stays a line break, other control characters but the
+// tab carry nothing. 0: no character.
+char32_t textzeichen(char32_t zeichen) {
+    constexpr char32_t kRahmenAnfang = 0xFDD0;
+    constexpr char32_t kRahmenEnde = 0xFDD1;
+    if (zeichen == QChar::ParagraphSeparator) return QChar::LineSeparator;
+    if (zeichen == kRahmenAnfang || zeichen == kRahmenEnde) return 0;
+    if (zeichen < 0x20 && zeichen != U'\t') return 0;
+    return zeichen;
+}
+
 class Leser {
   public:
     explicit Leser(QByteArrayView daten)
@@ -701,16 +714,12 @@ void Leser::textwort(Wort wort, int zahl) {
 
 void Leser::byteLesen(unsigned char byte) {
     if (ersatzUeberspringen()) return;
-    if (byte == '\t') {
-        zeichen(U'\t');
-        return;
-    }
-    // Other control characters carry nothing in RTF.
-    if (byte < 0x20) return;
     zeichen(ansiNachUnicode(byte));
 }
 
-void Leser::zeichen(char32_t zeichen) {
+void Leser::zeichen(char32_t roh) {
+    const char32_t zeichen = textzeichen(roh);
+    if (zeichen == 0) return;
     switch (gruppe().ziel) {
         case Ziel::Text:
             textAnhaengen(zeichen);

@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "{\\listtext\\f1\\'b7\\tab}Punkt\\par}",
                  u"\u2022\tPunkt"_qs},
         Textfall{"TabellenzellenAlsTabulatoren", "{\\rtf1 \\trowd a\\cell b\\cell\\row}", "a\tb\t"},
+        Textfall{"SteuerzeichenAusEscapesTragenNichts",
+                 "{\\rtf1\\uc0 a\\'0d\\'0a\\'00b\\u10 c\\u13 d\\u8 e\\'09f\\u9 g}", "abcde\tf\tg"},
+        Textfall{"AbsatztrennerAlsZeichenWirdZeilenumbruch", "{\\rtf1 a\\u8233?b}", u"a\u2028b"_qs},
+        Textfall{"RahmenzeichenDesDokumentsTragenNichts", "{\\rtf1 a\\u-560?b\\u-559?c}", "abc"},
         Textfall{"OffeneGruppenAmEnde", "{\\rtf1 {\\b fett", "fett"},
         Textfall{"NachDerAeusserstenGruppeEndetDasDokument", "{\\rtf1 a}b{c}", "a"},
         Textfall{"UeberzaehligeKlammern", "{\\rtf1 a}}}}", "a"},
@@ -243,6 +247,16 @@ TEST(RtfGrenzen, NachDerHoechstzahlDerAbsaetzeEndetDasDokument) {
     const RtfErgebnis ergebnis = rtfLesen(QByteArrayView(rtf.data(), rtf.size()));
     ASSERT_TRUE(ergebnis.dokument);
     EXPECT_EQ(ergebnis.dokument->blockCount(), rtfgrenze::Absaetze);
+}
+
+// Characters that a text document takes for the end of a paragraph must not get past the
+// limit on paragraphs.
+TEST(RtfGrenzen, ZeilenendenAlsZeichenUeberschreitenDieAbsatzgrenzeNicht) {
+    std::string rtf = "{\\rtf1\\uc0 ";
+    for (int i = 0; i < rtfgrenze::Absaetze + 50; ++i) rtf += "a\\u10 \\'0d\\u8233 ";
+    const RtfErgebnis ergebnis = rtfLesen(QByteArrayView(rtf.data(), rtf.size()));
+    ASSERT_TRUE(ergebnis.dokument);
+    EXPECT_EQ(ergebnis.dokument->blockCount(), 1);
 }
 
 TEST(RtfGrenzen, LangeTabellenWerdenAbgeschnitten) {

@@ -1,0 +1,96 @@
+// Reading rich text of any bytes, as the instructions window does: the reader ends with
+// exactly one of a document or a German error, keeps within its limits, reads the same bytes
+// the same way every time, and its document can be laid out.
+
+#include "platform/RtfLeser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QByteArrayView>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdint>
+
+#include "Befund.h"
+
+namespace {
+
+using zolmira::RtfErgebnis;
+using zolmira::fuzz::pruefen;
+namespace rtfgrenze = zolmira::rtfgrenze;
+
+// Documents need the application object for their fonts; without a display the offscreen
+// platform serves. Made once, on the first input, and kept until the process ends.
+void anwendungBereitstellen() {
+    static const QGuiApplication* const anwendung = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "rtfleser";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)anwendung;
+}
+
+// How many paragraphs the bytes can end at most: every \par, \sect, \page, \row and every
+// backslash before a line end. Words that merely begin so (\pard, \rowd) are counted too.
+int absatzenden(QByteArrayView bytes) {
+    int anzahl = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\\') continue;
+        const QByteArrayView rest = bytes.sliced(i + 1);
+        for (const char* ende : {"par", "sect", "page", "row", "\r", "\n"}) {
+            if (rest.startsWith(QByteArrayView(ende))) ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+// The error belongs to the first rule the bytes break.
+void fehlerPruefen(QByteArrayView bytes, const QString& fehler) {
+    if (bytes.size() > rtfgrenze::Eingabe) {
+        pruefen(fehler == u"Die Datei ist zu groß.", "Fehler bei zu großer Eingabe");
+    } else if (!bytes.startsWith(QByteArrayView("{\\rtf"))) {
+        pruefen(fehler == u"Kein RTF-Dokument.", "Fehler bei einer Eingabe ohne {\\rtf");
+    } else {
+        pruefen(fehler == u"Das Dokument ist zu tief verschachtelt.", "unerwarteter Fehler");
+        pruefen(bytes.count('{') >= rtfgrenze::Verschachtelung,
+                "zu tief verschachtelt mit weniger Klammern als erlaubt");
+    }
+}
+
+// Every character of the text comes from a byte, a control word or an escape of its own;
+// control characters other than the tab carry nothing.
+void dokumentPruefen(QByteArrayView bytes, const QTextDocument& dokument) {
+    pruefen(dokument.blockCount() <= rtfgrenze::Absaetze, "mehr Absätze als die Grenze");
+    pruefen(dokument.blockCount() <= absatzenden(bytes) + 1, "Absätze ohne Absatzende");
+    const QString text = dokument.toPlainText();
+    pruefen(text.size() <= bytes.size(), "mehr Zeichen als Bytes");
+    for (const QChar zeichen : text) {
+        pruefen(zeichen == u'\t' || zeichen == u'\n' || zeichen.unicode() >= 0x20,
+                "Steuerzeichen im Text");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    anwendungBereitstellen();
+    const QByteArrayView bytes(daten, static_cast<qsizetype>(groesse));
+    const RtfErgebnis ergebnis = zolmira::rtfLesen(bytes);
+    pruefen((ergebnis.dokument == nullptr) != ergebnis.fehler.isEmpty(),
+            "nicht genau eines von Dokument und Fehler");
+    if (!ergebnis.dokument) {
+        fehlerPruefen(bytes, ergebnis.fehler);
+        return 0;
+    }
+    QTextDocument& dokument = *ergebnis.dokument;
+    dokumentPruefen(bytes, dokument);
+    const RtfErgebnis nochmal = zolmira::rtfLesen(bytes);
+    pruefen(nochmal.dokument && nochmal.dokument->toHtml() == dokument.toHtml(),
+            "beim zweiten Lesen ein anderes Dokument");
+    // As wide as the instructions window's text box.
+    dokument.setTextWidth(649);
+    const QSizeF flaeche = dokument.documentLayout()->documentSize();
+    pruefen(flaeche.width() >= 0 && flaeche.height() >= 0, "negative Größe des Dokuments");
+    return 0;
+}
