@@ -7,8 +7,8 @@ namespace zolmira {
 // A word whose fixed points are far apart, or a word that has none, would keep the window
 // frozen for as long as it takes to get through it: minutes for a few hundred million
 // symbols. So rewriting serves events after a pass once this many symbols were read and
-// written since the last serving, and the turtle at the end of this many word positions
-// without a serving.
+// written since the last serving, and the turtle at the end of each stretch of this many
+// word positions that had no serving.
 inline constexpr std::size_t FreieStrecke = 65536;
 
 // How rewriting and the turtle reach the window system during a drawing run: they serve
