@@ -4,12 +4,13 @@
 
 namespace zolmira {
 
-void dialograhmenSetzen(QWidget& fenster) {
-    // Asks for the title bar and the close box alone; without CustomizeWindowHint Qt would
-    // fill in its defaults.
-    fenster.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+void dialograhmenSetzen(QWidget& fenster, Rahmenknoepfe knoepfe) {
+    // Without CustomizeWindowHint Qt and the window manager would add the buttons they like.
+    Qt::WindowFlags rahmen = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint;
+    if (knoepfe == Rahmenknoepfe::SchliessenUndMinimieren) rahmen |= Qt::WindowMinimizeButtonHint;
+    fenster.setWindowFlags(rahmen);
 }
 
 }  // namespace zolmira

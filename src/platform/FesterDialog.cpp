@@ -20,11 +20,7 @@ bool istKlick(const QEvent& ereignis, const QWidget& control) {
 
 FesterDialog::FesterDialog(const QString& titel, int breite, int hoehe, Farbe hintergrund,
                            Knoepfe knoepfe) {
-    // Without CustomizeWindowHint window managers add the buttons they like.
-    Qt::WindowFlags rahmen = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-    if (knoepfe == Knoepfe::SchliessenUndMinimieren) rahmen |= Qt::WindowMinimizeButtonHint;
-    setWindowFlags(rahmen);
+    dialograhmenSetzen(*this, knoepfe);
     setWindowTitle(titel);
     setFixedSize(breite, hoehe);
     QPalette farben = palette();

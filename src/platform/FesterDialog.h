@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/Dialograhmen.h"
 
 namespace zolmira {
 
@@ -10,7 +11,7 @@ namespace zolmira {
 // screen each time it is shown and closed only with its close box: Escape does nothing.
 class FesterDialog : public QDialog {
   public:
-    enum class Knoepfe { Schliessen, SchliessenUndMinimieren };
+    using Knoepfe = Rahmenknoepfe;
 
     FesterDialog(const QString& titel, int breite, int hoehe, Farbe hintergrund,
                  Knoepfe knoepfe = Knoepfe::Schliessen);

@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <new>
 #include <stdexcept>
 
 #include "Testhilfen.h"
 #include "engine/Fehler.h"
+#include "platform/Dialograhmen.h"
 #include "platform/Ereignisbedienung.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Mauszeiger.h"
@@ -137,6 +139,24 @@ TEST(Befehlsgrenze, EinFehlerEndetDenBefehlUndErscheintInDerFehlerbox) {
     befehlAusfuehren([&] { gelaufen = true; });
     EXPECT_TRUE(gelaufen);
     EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+// Dialogs ask for the close box, some for the minimise button, none for maximise.
+TEST(Dialograhmen, NurDieVerlangtenKnoepfe) {
+    const struct {
+        Rahmenknoepfe knoepfe;
+        bool minimieren;
+    } faelle[] = {{Rahmenknoepfe::Schliessen, false},
+                  {Rahmenknoepfe::SchliessenUndMinimieren, true}};
+    for (const auto& fall : faelle) {
+        QWidget fenster;
+        dialograhmenSetzen(fenster, fall.knoepfe);
+        const Qt::WindowFlags rahmen = fenster.windowFlags();
+        EXPECT_EQ(rahmen & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(rahmen.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(rahmen.testFlag(Qt::WindowMinimizeButtonHint), fall.minimieren);
+        EXPECT_FALSE(rahmen.testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }
 
 TEST(Tastenkuerzel, DeutscheTastennamen) {
