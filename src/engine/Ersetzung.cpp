@@ -2,9 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -69,10 +71,8 @@ std::size_t gesaettigtesProdukt(std::size_t a, std::size_t b) {
 
 using Haeufigkeiten = std::array<std::size_t, 256>;
 
-Haeufigkeiten zaehlen(std::string_view wort) {
-    Haeufigkeiten anzahl{};
+void zaehlen(std::string_view wort, Haeufigkeiten& anzahl) {
     for (char zeichen : wort) ++anzahl[static_cast<unsigned char>(zeichen)];
-    return anzahl;
 }
 
 // The position at which the pass fails: an argument sign among the last two characters
@@ -107,11 +107,11 @@ class Ersetzungstabelle {
         return laenge;
     }
 
-    // Writes the next word of a word in which every argument sign has its two characters;
-    // ziel holds the next word's length plus kBlock bytes.
-    void schreiben(std::string_view wort, char* ziel) const {
-        const char* quelle = wort.data();
-        for (std::size_t i = 0; i < wort.size(); ++i) {
+    // Writes what the symbols from..bis of a word append, in which every argument sign has
+    // its two characters (they may stand behind bis); ziel holds what they append plus
+    // kBlock bytes. Returns the end of what was written.
+    char* schreiben(const char* quelle, std::size_t von, std::size_t bis, char* ziel) const {
+        for (std::size_t i = von; i < bis; ++i) {
             const auto zeichen = static_cast<unsigned char>(quelle[i]);
             if (kArten[zeichen] == Art::Argument) {
                 std::memcpy(ziel, quelle + i, kArgumentlaenge);
@@ -125,6 +125,7 @@ class Ersetzungstabelle {
             }
             ziel += laenge;
         }
+        return ziel;
     }
 
   private:
@@ -179,11 +180,38 @@ void platzSchaffen(std::string& puffer, std::size_t laenge) {
     puffer.resize(laenge);
 }
 
-// One pass. Returns false when it left the word as it was.
-bool durchgang(const Kurvendefinition& def, std::string& wort, std::string& naechstes,
-               Ersetzungstabelle& tabelle) {
+// A pass over a word of hundreds of millions of symbols takes seconds. It counts, writes
+// and compares in pieces of this many symbols and lets events be served between them.
+constexpr std::size_t kAbschnitt = std::size_t{1} << 22;
+// A pass that served events in its middle serves at its end too, where a word that stayed as
+// it was is marked to be rewritten again: the generators may have changed.
+static_assert(kAbschnitt >= FreieStrecke);
+
+// Serves events between two pieces of a pass; returns false when the run is abandoned.
+using Zwischendurch = std::function<bool()>;
+
+// Does arbeit(von, bis) for the pieces of 0..laenge, serving between them. Returns false when
+// the run was abandoned at a serving.
+template <typename Arbeit>
+bool inAbschnitten(std::size_t laenge, const Zwischendurch& zwischendurch, Arbeit arbeit) {
+    for (std::size_t von = 0; von < laenge; von += kAbschnitt) {
+        if (von > 0 && !zwischendurch()) return false;
+        arbeit(von, std::min(laenge, von + kAbschnitt));
+    }
+    return true;
+}
+
+enum class Durchgang { Veraendert, Unveraendert, Abgebrochen };
+
+// One pass. An abandoned pass leaves the word as it was.
+Durchgang durchgang(const Kurvendefinition& def, std::string& wort, std::string& naechstes,
+                    Ersetzungstabelle& tabelle, const Zwischendurch& zwischendurch) {
     const std::size_t fehlerstelle = fehlendesArgument(wort);
-    const Haeufigkeiten anzahl = zaehlen(std::string_view(wort).substr(0, fehlerstelle));
+    Haeufigkeiten anzahl{};
+    const bool gezaehlt = inAbschnitten(fehlerstelle, zwischendurch, [&](auto von, auto bis) {
+        zaehlen(std::string_view(wort).substr(von, bis - von), anzahl);
+    });
+    if (!gezaehlt) return Durchgang::Abgebrochen;
     tabelle.fuellen(def, anzahl);
     const std::size_t laenge = tabelle.naechsteLaenge(anzahl);
     // Linux grants more than it has and kills the process later: refuse beforehand.
@@ -191,11 +219,23 @@ bool durchgang(const Kurvendefinition& def, std::string& wort, std::string& naec
     if (fehlerstelle != wort.size()) throw Fehler(fehlertext::Bereichspruefung);
 
     platzSchaffen(naechstes, gesaettigteSumme(laenge, kBlock));
-    tabelle.schreiben(wort, naechstes.data());
+    char* ziel = naechstes.data();
+    const bool geschrieben = inAbschnitten(wort.size(), zwischendurch, [&](auto von, auto bis) {
+        ziel = tabelle.schreiben(wort.data(), von, bis, ziel);
+    });
+    if (!geschrieben) return Durchgang::Abgebrochen;
     naechstes.resize(laenge);
-    if (naechstes == wort) return false;
+    bool gleich = naechstes.size() == wort.size();
+    if (gleich) {
+        const bool verglichen = inAbschnitten(wort.size(), zwischendurch, [&](auto von, auto bis) {
+            gleich =
+                gleich && std::memcmp(wort.data() + von, naechstes.data() + von, bis - von) == 0;
+        });
+        if (!verglichen) return Durchgang::Abgebrochen;
+    }
+    if (gleich) return Durchgang::Unveraendert;
     wort.swap(naechstes);
-    return true;
+    return Durchgang::Veraendert;
 }
 
 }  // namespace
@@ -209,11 +249,18 @@ Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& 
     bool unveraendert = false;
     // Symbols read and written since events were last served.
     std::size_t seitDemBedienen = 0;
+    const Zwischendurch zwischendurch = [&] {
+        const BelegterSpeicher belegt(wort.capacity() + naechstes.capacity());
+        steuerung.ereignisseBedienen();
+        return !steuerung.abbruch();
+    };
     try {
         for (std::int64_t nummer = 1; nummer <= tiefe; ++nummer) {
             if (!unveraendert) {
                 const std::size_t gelesen = wort.size();
-                unveraendert = !durchgang(def, wort, naechstes, tabelle);
+                const Durchgang ergebnis = durchgang(def, wort, naechstes, tabelle, zwischendurch);
+                if (ergebnis == Durchgang::Abgebrochen) return Ausgang::Abgebrochen;
+                unveraendert = ergebnis == Durchgang::Unveraendert;
                 seitDemBedienen += gelesen + wort.size();
             }
             if (nummer % 40 == 0 || seitDemBedienen >= FreieStrecke) {

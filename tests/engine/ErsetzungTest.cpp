@@ -257,6 +257,39 @@ INSTANTIATE_TEST_SUITE_P(
         LangeDurchgaenge{"Klein", definition("F", {{'F', "F"}}, 45), {39}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pass over 2^23 + 1 symbols counts, writes and compares in three pieces each and serves
+// between them: six times, then once at its end.
+const std::string kGrossesWort((std::size_t{1} << 23) + 1, 'F');
+
+TEST(Ersetzungssteuerung, GrosserDurchgangBedientZwischendurch) {
+    test::Zaehlsteuerung steuerung;
+    const Laufergebnis ergebnis = ersetztMit(definition(kGrossesWort, {{'F', "G"}}, 1), steuerung);
+    EXPECT_EQ(ergebnis.ausgang, Ausgang::Fertig);
+    EXPECT_EQ(ergebnis.wort, std::string(kGrossesWort.size(), 'G'));
+    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+// Abandoned while the next word is written: the word stays as it was.
+TEST(Ersetzungssteuerung, AbbruchMittenImDurchgang) {
+    test::Zaehlsteuerung steuerung;
+    steuerung.abbrechenBeiTest = 3;
+    const Laufergebnis ergebnis = ersetztMit(definition(kGrossesWort, {{'F', "G"}}, 5), steuerung);
+    EXPECT_EQ(ergebnis.ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(ergebnis.wort, kGrossesWort);
+    EXPECT_EQ(steuerung.bedient, 3);
+}
+
+// A generator changed while the pass writes the word applies from the next pass, also when
+// this pass left the word as it was.
+TEST(Ersetzungssteuerung, GeneratorAenderungMittenImDurchgangWirktAbDemNaechsten) {
+    Kurvendefinition def = definition(kGrossesWort, {{'F', "F"}}, 2);
+    test::Zaehlsteuerung steuerung;
+    steuerung.beimBedienen = [&] {
+        if (steuerung.bedient == 3) def.GeneratorF = "G";
+    };
+    EXPECT_EQ(ersetztMit(def, steuerung).wort, std::string(kGrossesWort.size(), 'G'));
+}
+
 TEST(Ersetzungssteuerung, GeneratorAenderungNachEinerStreckeWirktAbDemNaechstenDurchgang) {
     Kurvendefinition def = definition(std::string(32768, 'F'), {{'F', "F"}}, 2);
     test::Zaehlsteuerung steuerung;
