@@ -85,8 +85,8 @@ std::size_t fehlendesArgument(std::string_view wort) {
     return n;
 }
 
-// What each byte appends in one pass. The generators are read once per pass: the definition
-// can change only while events are served, which happens between passes.
+// What each byte appends in one pass. The generators are read once per pass, after the word
+// is counted: a change made while events are served later in the pass applies from the next.
 class Ersetzungstabelle {
   public:
     // Prepares the symbols that occur in the word. The entries of other bytes stay 0; those
