@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "platform/Fehlerbox.h"
 #include "platform/Mauszeiger.h"
@@ -35,10 +36,9 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     menueAnlegen();
     Bild->installEventFilter(this);
     clientGroesseSetzen(StartBreite, StartHoehe);
-    // The window itself holds the keyboard focus. The menu bar takes it while it is worked
-    // with the keyboard and gives it back to whoever held it before; with nobody holding it,
-    // the bar would keep it and swallow every later Esc.
+    // The window itself holds the keyboard focus; the menu bar borrows it in its keyboard mode.
     setFocus();
+    escapeAnnehmen();
 }
 
 int TKurven::clientBreite() const { return Bild->width(); }
@@ -188,6 +188,18 @@ void TKurven::ParameterClick() { ParameterDLG->exec(); }
 void TKurven::InfoClick() { InfoBox->exec(); }
 
 void TKurven::HinweiseClick() { RegelnBox->exec(); }
+
+void TKurven::escapeAnnehmen() {
+    // Esc is the window's whichever child holds the focus. The menu bar takes the focus in
+    // its keyboard mode; a modal window opened from there ends that mode without handing the
+    // focus back and returns it to the bar when it closes, and the bar, though no longer
+    // worked with, would keep every later Esc. As a shortcut of the window, Esc still goes
+    // first to an open menu, to a highlighted menu title and to a modal window.
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this,
+            [this] { befehlAusfuehren([this] { FormKeyPress(QChar(Escape)); }); });
+}
 
 void TKurven::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->text().isEmpty()) {

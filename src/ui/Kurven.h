@@ -124,6 +124,7 @@ class TKurven : public QMainWindow {
 
   private:
     void menueAnlegen();
+    void escapeAnnehmen();
     void dateimenueAnlegen();
     void hilfemenueAnlegen();
     QAction* menuepunkt(QMenu& menue, const char* name, const QString& beschriftung,

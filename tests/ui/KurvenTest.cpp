@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <tuple>
 
 #include "Testhilfen.h"
 #include "platform/Mauszeiger.h"
@@ -279,6 +281,104 @@ TEST_F(FensterTest, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
         tasteDrucken(Qt::Key_Escape);
         EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
     }
+}
+
+// A way to leave the menu bar in its keyboard mode, where it holds the focus.
+struct Tastaturmodus {
+    const char* name;
+    void (*herbeifuehren)();
+};
+
+// A modal window that a shortcut opens, and the key that closes it again.
+struct ModalesFenster {
+    const char* name;
+    QKeyCombination oeffnen;
+    QKeyCombination schliessen;
+};
+
+void PrintTo(const Tastaturmodus& modus, std::ostream* aus) { *aus << modus.name; }
+void PrintTo(const ModalesFenster& fenster, std::ostream* aus) { *aus << fenster.name; }
+
+void tasteDrucken(QKeyCombination taste) { tasteDrucken(taste.key(), taste.keyboardModifiers()); }
+
+void dateimenueMitEscSchliessen() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
+    tasteDrucken(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+const Tastaturmodus tastaturmodi[] = {
+    {"AltAllein", [] { tasteDrucken(Qt::Key_Alt); }},
+    {"AltDDannEsc",
+     [] {
+         tasteDrucken(Qt::Key_D, Qt::AltModifier);
+         dateimenueMitEscSchliessen();
+     }},
+    {"DateiGeklicktDannEsc",
+     [] {
+         QMenuBar& leiste = *Kurven->menuBar();
+         QTest::mouseClick(&leiste, Qt::LeftButton, {},
+                           leiste.actionGeometry(Kurven->Datei->menuAction()).center());
+         dateimenueMitEscSchliessen();
+     }},
+};
+
+const ModalesFenster modaleFenster[] = {
+    {"StrgQAltN", Qt::CTRL | Qt::Key_Q, Qt::ALT | Qt::Key_N},
+    {"StrgQEsc", Qt::CTRL | Qt::Key_Q, QKeyCombination(Qt::Key_Escape)},
+    {"StrgLEsc", Qt::CTRL | Qt::Key_L, QKeyCombination(Qt::Key_Escape)},
+};
+
+class EscNachDemTastaturmodus
+    : public FensterTest,
+      public ::testing::WithParamInterface<std::tuple<Tastaturmodus, ModalesFenster>> {};
+
+// The menu bar keeps the focus that a modal window gives back to it, without its keyboard
+// mode; Esc is the window's all the same.
+TEST_P(EscNachDemTastaturmodus, ErreichtDasHauptfensterNachEinemModalenFenster) {
+    const auto& [modus, fenster] = GetParam();
+    test::aktivieren(*Kurven);
+    // The real boxes, answered with the keyboard as the file dialog is.
+    boxen.antwort = [](const Meldung& meldung) { return echteMeldungsanzeige().zeigen(meldung); };
+    modus.herbeifuehren();
+    test::beiModalemFenster([schliessen = fenster.schliessen](QWidget& modal) {
+        test::aktivieren(modal);
+        tasteDrucken(schliessen);
+        EXPECT_TRUE(QTest::qWaitFor([&modal] { return !modal.isVisible(); }));
+    });
+    tasteDrucken(fenster.oeffnen);
+    // As the window manager does once the modal window is gone.
+    test::aktivieren(*Kurven);
+
+    boxen.meldungen.clear();
+    boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+    tasteDrucken(Qt::Key_Escape);
+    EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
+
+    // An open menu still takes its own Esc.
+    boxen.meldungen.clear();
+    tasteDrucken(Qt::Key_D, Qt::AltModifier);
+    dateimenueMitEscSchliessen();
+    EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hauptfenster, EscNachDemTastaturmodus,
+                         ::testing::Combine(::testing::ValuesIn(tastaturmodi),
+                                            ::testing::ValuesIn(modaleFenster)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(FensterTest, EscImModalenDialogGehoertDemDialog) {
+    test::aktivieren(*Kurven);
+    test::beiModalemFenster([](QWidget& dialog) {
+        test::aktivieren(dialog);
+        tasteDrucken(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+    });
+    tasteDrucken(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(boxen.meldungen.empty());
 }
 
 TEST_F(FensterTest, AndereZeichenAlsEscTunNichts) {
