@@ -78,8 +78,8 @@ TInfoBox::TInfoBox() : FesterDialog("Über das Programm", 402, 229, farbe::Gruen
     const QColor fenstertext = palette().color(QPalette::WindowText);
     ProductName = beschriftung("ProductName", "Zolmira", 24, 8, schrift("Kids", 20, true),
                                qtFarbe(farbe::Rot));
-    Version = beschriftung("Version", "Version 3.1.7", 152, 48, schrift("MS Sans Serif", 10, true),
-                           fenstertext);
+    Version = beschriftung("Version", "Version " ZOLMIRA_VERSION, 152, 48,
+                           schrift("MS Sans Serif", 10, true), fenstertext);
     Copyright = beschriftung("Copyright", autor::Copyright, 144, 72,
                              schrift("MS Sans Serif", 10, true), fenstertext);
     Copyright->setCursor(Qt::PointingHandCursor);

@@ -87,5 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Es kann nur eine Datei geladen werden."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The number that the About window shows too.
+TEST(Befehlszeile, VersionstextNenntDieVersionDesProjekts) {
+    EXPECT_EQ(versionstext(), "Zolmira " ZOLMIRA_VERSION "\n");
+}
+
 }  // namespace
 }  // namespace zolmira

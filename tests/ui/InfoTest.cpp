@@ -132,6 +132,11 @@ TEST_F(FensterTest, CopyrightZeigtDasAutorenfensterJedesMalUeberDemOffenenInfofe
     EXPECT_FALSE(Autor->isVisible());
 }
 
+// The number that "zolmira --version" prints too.
+TEST_F(FensterTest, DieVersionIstDieDesProjekts) {
+    EXPECT_EQ(InfoBox->Version->text().toStdString(), "Version " ZOLMIRA_VERSION);
+}
+
 TEST_F(FensterTest, EscapeSchliesstKeinesDerDreiFenster) {
     for (FesterDialog* fenster : std::initializer_list<FesterDialog*>{InfoBox, Autor, RegelnBox}) {
         test::aktivieren(*fenster);
