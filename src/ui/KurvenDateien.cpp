@@ -82,7 +82,11 @@ void TKurven::katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
     verzeichnisWechseln(Startverzeichnis + ordnertext);
     auto* radiogruppe = new QActionGroup(&menue);
     for (const std::filesystem::path& datei : katalogdateien()) {
-        QAction* eintrag = menue.addAction(titelname(datei));
+        const QString beschriftung = titelname(datei);
+        // A name that begins with "." (a hidden file, or the "._" twin that macOS leaves
+        // beside each file on a foreign disk) has no caption, and its pick would read ".txt".
+        if (beschriftung.isEmpty()) continue;
+        QAction* eintrag = menue.addAction(beschriftung);
         eintrag->setCheckable(true);
         radiogruppe->addAction(eintrag);
         connect(eintrag, &QAction::triggered, this, [this, handler, eintrag] {

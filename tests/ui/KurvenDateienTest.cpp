@@ -273,6 +273,7 @@ class Kataloge : public Dateibefehle {
         ablegen(startordner / kErsterKatalog / "Quadrat.txt", kQuadrat);
         ablegen(startordner / kErsterKatalog / "Baum.alt.txt", kQuadrat);
         ablegen(startordner / kErsterKatalog / ".Muster.txt", kQuadrat);
+        ablegen(startordner / kErsterKatalog / "._Quadrat.txt", kQuadrat);
         fs::create_directories(startordner / kErsterKatalog / "Alt.txt");
         ablegen(startordner / kZweiterKatalog / "Zweig.txt",
                 definitionsdatei("F", "F[+F]F[-F]F", 350, 560, 2, "8", 90, 25));
@@ -282,7 +283,8 @@ class Kataloge : public Dateibefehle {
 };
 
 TEST_F(Kataloge, StartFuelltBeideMenuesUndEndetImZweitenOrdner) {
-    EXPECT_EQ(beschriftungen(*Kurven->LG), (QStringList{"", "Baum", "Quadrat"}));
+    // Names without a caption before their first ".", such as hidden files, are left out.
+    EXPECT_EQ(beschriftungen(*Kurven->LG), (QStringList{"Baum", "Quadrat"}));
     EXPECT_EQ(beschriftungen(*Kurven->LG2), QStringList{"Zweig"});
     for (const QMenu* menue : {static_cast<QMenu*>(Kurven->LG), static_cast<QMenu*>(Kurven->LG2)}) {
         for (const QAction* punkt : menue->actions()) {
@@ -362,6 +364,9 @@ class VolleKataloge : public test::FensterTest {
             std::snprintf(name, sizeof name, "Kurve%02d.txt", nummer);
             ablegen(startordner / kErsterKatalog / name, kQuadrat);
         }
+        // Left out of the menu, so they take no place in a column either.
+        ablegen(startordner / kErsterKatalog / "._Kurve01.txt", kQuadrat);
+        ablegen(startordner / kErsterKatalog / ".Kurve00.txt", kQuadrat);
     }
 };
 
