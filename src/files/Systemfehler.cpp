@@ -1,6 +1,7 @@
 #include "files/Systemfehler.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -55,49 +56,68 @@ std::string systemFehlertext(int fehlernummer) {
 
 namespace {
 
-// The error codes of the original platform that a folder change can end with.
-constexpr int DateiNichtGefunden = 2;
-constexpr int PfadNichtGefunden = 3;
-constexpr int ZuVieleOffeneDateien = 4;
-constexpr int ZugriffVerweigert = 5;
+// The error codes of the original platform that a folder change can end with; its texts
+// belong to these codes, not to the system's error numbers.
+enum class Plattformfehler {
+    DateiNichtGefunden = 2,
+    PfadNichtGefunden = 3,
+    ZuVieleOffeneDateien = 4,
+    ZugriffVerweigert = 5,
+};
 
-int fehlercode(const std::filesystem::path& ordner, int fehlernummer) {
-    std::error_code ignoriert;
-    switch (fehlernummer) {
-        case ENOENT:
-            // Only the last folder is missing, or already a folder above it.
-            return std::filesystem::is_directory(
-                       std::filesystem::absolute(ordner, ignoriert).parent_path(), ignoriert)
-                       ? DateiNichtGefunden
-                       : PfadNichtGefunden;
-        case ENOTDIR:
-            return PfadNichtGefunden;
-        case EMFILE:
-        case ENFILE:
-            return ZuVieleOffeneDateien;
-        case EACCES:
-        case EPERM:
-            return ZugriffVerweigert;
-        default:
-            return fehlernummer;
+struct Zuordnung {
+    int fehlernummer;
+    Plattformfehler code;
+};
+
+// The system's error numbers that have a platform code. ENOENT is not here: its code depends
+// on the folder (plattformfehler).
+constexpr Zuordnung Zuordnungen[] = {
+    {ENOTDIR, Plattformfehler::PfadNichtGefunden},
+    {EMFILE, Plattformfehler::ZuVieleOffeneDateien},
+    {ENFILE, Plattformfehler::ZuVieleOffeneDateien},
+    {EACCES, Plattformfehler::ZugriffVerweigert},
+    {EPERM, Plattformfehler::ZugriffVerweigert},
+};
+
+std::optional<Plattformfehler> plattformfehler(const std::filesystem::path& ordner,
+                                               int fehlernummer) {
+    if (fehlernummer == ENOENT) {
+        // Only the last folder is missing, or already a folder above it.
+        std::error_code ignoriert;
+        return std::filesystem::is_directory(
+                   std::filesystem::absolute(ordner, ignoriert).parent_path(), ignoriert)
+                   ? Plattformfehler::DateiNichtGefunden
+                   : Plattformfehler::PfadNichtGefunden;
     }
+    for (const Zuordnung& zuordnung : Zuordnungen) {
+        if (zuordnung.fehlernummer == fehlernummer) return zuordnung.code;
+    }
+    return std::nullopt;
+}
+
+const char* plattformtext(Plattformfehler code) {
+    switch (code) {
+        case Plattformfehler::DateiNichtGefunden:
+            return "Datei nicht gefunden";
+        case Plattformfehler::PfadNichtGefunden:
+            return "Ungültiger Dateiname";
+        case Plattformfehler::ZuVieleOffeneDateien:
+            return "Zu viele geöffnete Dateien";
+        case Plattformfehler::ZugriffVerweigert:
+            break;
+    }
+    return "Dateizugriff verweigert";
 }
 
 }  // namespace
 
 Fehler verzeichnisFehler(const std::filesystem::path& ordner, int fehlernummer) {
-    switch (const int code = fehlercode(ordner, fehlernummer)) {
-        case DateiNichtGefunden:
-            return Fehler("Datei nicht gefunden");
-        case PfadNichtGefunden:
-            return Fehler("Ungültiger Dateiname");
-        case ZuVieleOffeneDateien:
-            return Fehler("Zu viele geöffnete Dateien");
-        case ZugriffVerweigert:
-            return Fehler("Dateizugriff verweigert");
-        default:
-            return Fehler("E/A-Fehler " + std::to_string(code));
-    }
+    const std::optional<Plattformfehler> code = plattformfehler(ordner, fehlernummer);
+    // A number without a platform code is named as it is: passed on as a code, it could
+    // collide with one (EIO is 5, the code of a denied access).
+    if (!code) return Fehler("E/A-Fehler " + std::to_string(fehlernummer));
+    return Fehler(plattformtext(*code));
 }
 
 }  // namespace zolmira

@@ -11,9 +11,10 @@ namespace zolmira {
 std::string systemFehlertext(int fehlernummer);
 
 // The input/output error of a folder that cannot be made the current directory: the text
-// that belongs to the error code the cause maps to ("Datei nicht gefunden", "Ungültiger
-// Dateiname", "Zu viele geöffnete Dateien", "Dateizugriff verweigert", "E/A-Fehler %d").
-// The folder decides between a missing last folder and a missing path above it.
+// that belongs to the platform's error code the cause maps to ("Datei nicht gefunden",
+// "Ungültiger Dateiname", "Zu viele geöffnete Dateien", "Dateizugriff verweigert"), or
+// "E/A-Fehler %d" with the system's error number for a cause without a code. The folder
+// decides between a missing last folder and a missing path above it.
 Fehler verzeichnisFehler(const std::filesystem::path& ordner, int fehlernummer);
 
 }  // namespace zolmira

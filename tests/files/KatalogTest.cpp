@@ -82,14 +82,21 @@ TEST_F(Katalogsuche, OrdnerOhneZugriff) {
     EXPECT_EQ(*meldung, "Dateizugriff verweigert");
 }
 
+// EIO (5) and EINTR (4) have no code of their own; they must not read as the codes of the
+// same values.
 TEST(Verzeichnisfehler, CodesDerUrsachen) {
     const struct {
         int fehlernummer;
         const char* text;
     } faelle[] = {
-        {EACCES, "Dateizugriff verweigert"},    {EPERM, "Dateizugriff verweigert"},
-        {EMFILE, "Zu viele geöffnete Dateien"}, {ENFILE, "Zu viele geöffnete Dateien"},
-        {ENOTDIR, "Ungültiger Dateiname"},      {ELOOP, "E/A-Fehler 40"},
+        {EACCES, "Dateizugriff verweigert"},
+        {EPERM, "Dateizugriff verweigert"},
+        {EMFILE, "Zu viele geöffnete Dateien"},
+        {ENFILE, "Zu viele geöffnete Dateien"},
+        {ENOTDIR, "Ungültiger Dateiname"},
+        {ELOOP, "E/A-Fehler 40"},
+        {EIO, "E/A-Fehler 5"},
+        {EINTR, "E/A-Fehler 4"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fehlernummer);
