@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Anzeige.h"
 #include "app/Befehlszeile.h"
 #include "platform/Uebersetzung.h"
 #include "ui/Fenster.h"
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
                 return 0;
             case zolmira::Programmaufruf::Art::Fenster:
                 break;
+        }
+        // Checked before Qt starts, which would abort with its own English message.
+        if (const auto fehlt = zolmira::fehlendeAnzeige(zolmira::anzeigeumgebung())) {
+            std::cerr << *fehlt << '\n';
+            return 1;
         }
         return fensterAusfuehren(argv[0], aufruf.datei);
     } catch (const zolmira::Aufruffehler& fehler) {

@@ -26,6 +26,12 @@ ohneAnzeige=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     fehlt "zolmira --help antwortet nicht ohne Anzeige"
 "${ohneAnzeige[@]}" "$praefix/bin/zolmira" --version | grep -q '^Zolmira [0-9]' ||
     fehlt "zolmira --version antwortet nicht ohne Anzeige"
+# The window without a display: a German message and status 1, not Qt's abort.
+meldung=$("${ohneAnzeige[@]}" "$praefix/bin/zolmira" 2>&1 >/dev/null </dev/null)
+status=$?
+[ "$status" -eq 1 ] || fehlt "zolmira ohne Anzeige endet mit $status statt 1"
+[ "$meldung" = "Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)." ] ||
+    fehlt "zolmira ohne Anzeige meldet: $meldung"
 
 # The data folder holds every file of the staged data tree, byte for byte, and the instructions document also
 # in each catalogue folder, where the program's current directory is after start-up or a pick.
