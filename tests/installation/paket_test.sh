@@ -41,6 +41,8 @@ benoetigt=(
     # the product name
     "fonts-liberation2 | fonts-liberation"
     "fonts-comic-neue"
+    # the sans serif of the menus and Qt's dialogs
+    "fonts-dejavu-core"
     # Qt's German texts for the file dialogs and their questions
     "qt6-translations-l10n"
 )
