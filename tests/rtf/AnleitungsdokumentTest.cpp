@@ -54,5 +54,17 @@ TEST_F(Anleitungsdokument, ErklaertAlleFelderUndBefehle) {
     }
 }
 
+// What the document says of the program's later commands and of where files are looked for.
+TEST_F(Anleitungsdokument, StimmtMitDemProgrammUeberein) {
+    for (const QString& begriff :
+         {u"Bild exportieren (Umsch+Strg+E)"_qs, u"zolmira Baum.txt"_qs, u"zolmira --help"_qs,
+          u"darf deshalb vor .txt keinen Punkt enthalten"_qs}) {
+        EXPECT_TRUE(text.contains(begriff)) << begriff.toStdString();
+    }
+    // The load dialog begins in the current folder; a folder "Kurven-Definitionen" is there
+    // only where the program was started.
+    EXPECT_FALSE(text.contains(u"Dateiauswahl im Ordner Kurven-Definitionen"_qs));
+}
+
 }  // namespace
 }  // namespace zolmira
