@@ -106,10 +106,7 @@ std::optional<Farbe> farbeLesen(std::string_view text) {
     std::uint32_t rgb = 0;
     const auto [ende, fehler] = std::from_chars(text.data() + 1, text.data() + 7, rgb, 16);
     if (fehler != std::errc() || ende != text.data() + 7) return std::nullopt;
-    const Farbe rot = (rgb >> 16) & 0xFF;
-    const Farbe gruen = (rgb >> 8) & 0xFF;
-    const Farbe blau = rgb & 0xFF;
-    return rot | (gruen << 8) | (blau << 16);
+    return farbe::ausRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 Befehlszeile befehlszeileLesen(std::span<const std::string_view> argumente) {

@@ -3,16 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Farbe.h"
+
 namespace zolmira {
-
-// A colour value 0x00BBGGRR: red in the lowest byte.
-using Farbe = std::uint32_t;
-
-namespace farbe {
-inline constexpr Farbe Weiss = 0xFFFFFF;
-inline constexpr Farbe Gruen = 0x008000;
-inline constexpr Farbe Rot = 0x0000FF;
-}  // namespace farbe
 
 // The complete description of a figure. Words are byte strings in the 8-bit code page
 // (Windows-1252); the record enforces no limits.

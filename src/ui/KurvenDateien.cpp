@@ -5,6 +5,7 @@
 #include <QFile>
 #include <filesystem>
 
+#include "files/Dateizugriff.h"
 #include "files/Definitionsdatei.h"
 #include "files/Katalog.h"
 #include "platform/Fehlerbox.h"

@@ -1,14 +1,14 @@
 // The main window's picture export: the picture as it shows as a PNG file, or the current
-// definition drawn once more as SVG at the window's size, with the renderer's writers.
+// definition drawn once more as SVG at the window's size, with the writers of the picture output.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "bildausgabe/Bildausgabe.h"
 #include "engine/Fehler.h"
 #include "platform/Mauszeiger.h"
-#include "tools/Rendern.h"
 #include "ui/Kurven.h"
 
 namespace zolmira {

@@ -5,14 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "platform/Dialograhmen.h"
 #include "platform/Drehfeld.h"
 #include "platform/Farbauswahl.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Glyphenknopf.h"
 #include "platform/Meldung.h"
+#include "platform/Schriften.h"
 #include "platform/Wortfeld.h"
-#include "platform/Zentrieren.h"
 #include "ui/Fenster.h"
 #include "ui/Kurven.h"
 
@@ -22,7 +21,7 @@ namespace {
 
 constexpr int Breite = 534;
 constexpr int Hoehe = 418;
-const QColor Silber(0xC0, 0xC0, 0xC0);
+constexpr Farbe Silber = 0xC0C0C0;
 
 // What an emptied number field shows again; also its text before the definition is written.
 const QString TiefeVorgabe = "3";
@@ -36,23 +35,8 @@ const QString DWVorgabe = "60";
 constexpr std::int32_t XEntwurfsmaximum = 700;
 constexpr std::int32_t YEntwurfsmaximum = 500;
 
-// Arial, which Liberation Sans stands in for with the same widths.
-QFont arial(int pixelgroesse) {
-    QFont schrift;
-    schrift.setFamilies({"Arial", "Liberation Sans"});
-    schrift.setPixelSize(pixelgroesse);
-    schrift.setBold(true);
-    return schrift;
-}
-
-// The dialog's own font, bold and 11 pixels high; a plain sans serif of the same build.
-QFont dialogschrift() {
-    QFont schrift;
-    schrift.setFamilies({"Liberation Sans", "DejaVu Sans"});
-    schrift.setPixelSize(11);
-    schrift.setBold(true);
-    return schrift;
-}
+// Labels and fields in bold Arial.
+QFont arial(int pixelgroesse) { return schrift("Arial", pixelgroesse, true); }
 
 void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
     if (feld.text().isEmpty()) feld.setText(vorgabe);
@@ -60,16 +44,9 @@ void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
 
 }  // namespace
 
-TParameterDLG::TParameterDLG() {
+TParameterDLG::TParameterDLG() : FesterDialog("Parameter", Breite, Hoehe, Silber) {
     setObjectName("ParameterDLG");
-    setWindowTitle("Parameter");
-    dialograhmenSetzen(*this);
-    setFixedSize(Breite, Hoehe);
-    setFont(dialogschrift());
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Silber);
-    setPalette(farben);
-    setAutoFillBackground(true);
+    setFont(schrift("MS Sans Serif", 11, true));
 
     BevelEingaben = new QFrame(this);
     BevelEingaben->setObjectName("BevelEingaben");
@@ -268,7 +245,7 @@ void TParameterDLG::reject() {
         befehlAusfuehren([] { Kurven->QuitClick(); });
         return;
     }
-    QDialog::reject();
+    FesterDialog::reject();
 }
 
 void TParameterDLG::HFarbenClick() { Kurven->Definition.Hintergrundfarbe = HFarben->farbe(); }
@@ -292,12 +269,7 @@ void TParameterDLG::keyPressEvent(QKeyEvent* ereignis) {
         CancelBtn->click();
         return;
     }
-    QDialog::keyPressEvent(ereignis);
-}
-
-void TParameterDLG::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    zentrieren(*this);
+    FesterDialog::keyPressEvent(ereignis);
 }
 
 }  // namespace zolmira

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/FesterDialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -19,7 +19,7 @@ class Wortfeld;
 // The parameter dialog: its controls are an editing copy of the main window's definition,
 // filled once at creation and afterwards only by the user, "Neu" and a taken-over file. OK
 // copies them into the definition and draws; Cancel copies nothing. Shown modally.
-class TParameterDLG : public QDialog {
+class TParameterDLG : public FesterDialog {
     Q_OBJECT
 
   public:
@@ -73,7 +73,6 @@ class TParameterDLG : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
 
   private:
     void zahlenfelderAnlegen();

@@ -19,6 +19,7 @@
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
 #include "engine/Speicherbudget.h"
+#include "files/Dateizugriff.h"
 #include "files/Definitionsdatei.h"
 
 namespace zolmira {

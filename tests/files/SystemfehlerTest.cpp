@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "files/Definitionsdatei.h"
+#include "files/Systemfehler.h"
 
 namespace zolmira {
 namespace {

@@ -41,22 +41,9 @@ std::optional<Dateiwahl> Dateiauswahlattrappe::waehlen(const Dateiauswahl& auswa
     return Dateiwahl{*antworten[auswahlen.size() - 1], 0};
 }
 
-namespace {
-
-class Leinwandlauf : public Laufumgebung {
-  public:
-    explicit Leinwandlauf(Leinwand& leinwand) : leinwand_(leinwand) {}
-    Zeichenflaeche& flaeche() override { return leinwand_; }
-
-  private:
-    Leinwand& leinwand_;
-};
-
-}  // namespace
-
 Leinwand referenzbild(const Kurvendefinition& def, int breite, int hoehe) {
     Leinwand bild(breite, hoehe);
-    Leinwandlauf lauf(bild);
+    Flaechenlauf lauf(bild);
     zeichenlauf(def, lauf);
     return bild;
 }

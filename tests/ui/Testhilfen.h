@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "leinwand/Leinwand.h"
 #include "platform/Adresse.h"
 #include "platform/Dateiauswahl.h"
-#include "platform/Leinwand.h"
 #include "platform/Meldung.h"
 
 class QWidget;
