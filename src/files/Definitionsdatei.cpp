@@ -16,15 +16,8 @@ namespace zolmira {
 
 namespace {
 
-// The position of a line alone says what it holds: lines 1 to 8, then lines 9 to 14.
-constexpr std::array<std::string Kurvendefinition::*, 8> kWortfelder = {
-    &Kurvendefinition::Axiom,      &Kurvendefinition::GeneratorG, &Kurvendefinition::GeneratorE,
-    &Kurvendefinition::GeneratorF, &Kurvendefinition::GeneratorX, &Kurvendefinition::GeneratorY,
-    &Kurvendefinition::GeneratorW, &Kurvendefinition::GeneratorZ};
-constexpr std::array<std::int32_t Kurvendefinition::*, 6> kZahlfelder = {
-    &Kurvendefinition::XStart, &Kurvendefinition::YStart,   &Kurvendefinition::Tiefe,
-    &Kurvendefinition::Laenge, &Kurvendefinition::Richtung, &Kurvendefinition::Winkelzuwachs};
-constexpr std::size_t kZeilenzahl = kWortfelder.size() + kZahlfelder.size();
+// The position of a line alone says what it holds: the words, then the numbers.
+constexpr std::size_t kZeilenzahl = Wortstellen.size() + Zahlstellen.size();
 
 constexpr std::string_view kZeilenende = "\r\n";
 
@@ -89,8 +82,8 @@ std::optional<std::int32_t> zahlLesen(std::string_view text) {
 void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinition& def,
                          Zeilen& defZeilen) {
     defZeilen.clear();
-    for (auto feld : kWortfelder) defZeilen.push_back(def.*feld);
-    for (auto feld : kZahlfelder) defZeilen.push_back(std::to_string(def.*feld));
+    for (const Wortstelle& stelle : Wortstellen) defZeilen.push_back(def.*stelle.wort);
+    for (auto feld : Zahlstellen) defZeilen.push_back(std::to_string(def.*feld));
 
     AtomareDatei ziel(datei);
     ziel.schreiben(dateiinhalt(defZeilen));
@@ -130,9 +123,9 @@ void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def) {
     // the end.
     if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
     auto zeile = defZeilen.begin();
-    for (auto feld : kWortfelder) def.*feld = *zeile++;
+    for (const Wortstelle& stelle : Wortstellen) def.*stelle.wort = *zeile++;
     // Each value is stored before the next line is converted: a bad line keeps those before.
-    for (auto feld : kZahlfelder) def.*feld = zahlUmwandeln(*zeile++);
+    for (auto feld : Zahlstellen) def.*feld = zahlUmwandeln(*zeile++);
 }
 
 std::int32_t zahlUmwandeln(const std::string& zeile) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <array>
 
 #include "platform/Drehfeld.h"
 #include "platform/Farbauswahl.h"
@@ -37,6 +38,36 @@ constexpr std::int32_t YEntwurfsmaximum = 500;
 
 // Labels and fields in bold Arial.
 QFont arial(int pixelgroesse) { return schrift("Arial", pixelgroesse, true); }
+
+// Each control with the member of the definition that it edits, words in the order of the
+// definition file, numbers in the order in which OK copies them.
+struct Wortpaar {
+    Wortfeld* TParameterDLG::*feld;
+    std::string Kurvendefinition::*wort;
+};
+constexpr std::array<Wortpaar, 8> Wortpaare = {{
+    {&TParameterDLG::InitiatorEdit, &Kurvendefinition::Axiom},
+    {&TParameterDLG::GeneratorGEdit, &Kurvendefinition::GeneratorG},
+    {&TParameterDLG::GeneratorEEdit, &Kurvendefinition::GeneratorE},
+    {&TParameterDLG::GeneratorFEdit, &Kurvendefinition::GeneratorF},
+    {&TParameterDLG::GeneratorXEdit, &Kurvendefinition::GeneratorX},
+    {&TParameterDLG::GeneratorYEdit, &Kurvendefinition::GeneratorY},
+    {&TParameterDLG::GeneratorWEdit, &Kurvendefinition::GeneratorW},
+    {&TParameterDLG::GeneratorZEdit, &Kurvendefinition::GeneratorZ},
+}};
+
+struct Zahlpaar {
+    Drehfeld* TParameterDLG::*feld;
+    std::int32_t Kurvendefinition::*zahl;
+};
+constexpr std::array<Zahlpaar, 6> Zahlpaare = {{
+    {&TParameterDLG::TiefeEdit, &Kurvendefinition::Tiefe},
+    {&TParameterDLG::LaengeEdit, &Kurvendefinition::Laenge},
+    {&TParameterDLG::XEdit, &Kurvendefinition::XStart},
+    {&TParameterDLG::YEdit, &Kurvendefinition::YStart},
+    {&TParameterDLG::RichtungEdit, &Kurvendefinition::Richtung},
+    {&TParameterDLG::DWEdit, &Kurvendefinition::Winkelzuwachs},
+}};
 
 void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
     if (feld.text().isEmpty()) feld.setText(vorgabe);
@@ -183,20 +214,8 @@ void TParameterDLG::FormCreate() {
 }
 
 void TParameterDLG::DefinitionEintragen(const Kurvendefinition& definition) {
-    InitiatorEdit->bytesSetzen(definition.Axiom);
-    GeneratorGEdit->bytesSetzen(definition.GeneratorG);
-    GeneratorEEdit->bytesSetzen(definition.GeneratorE);
-    GeneratorFEdit->bytesSetzen(definition.GeneratorF);
-    GeneratorXEdit->bytesSetzen(definition.GeneratorX);
-    GeneratorYEdit->bytesSetzen(definition.GeneratorY);
-    GeneratorWEdit->bytesSetzen(definition.GeneratorW);
-    GeneratorZEdit->bytesSetzen(definition.GeneratorZ);
-    TiefeEdit->wertSetzen(definition.Tiefe);
-    LaengeEdit->wertSetzen(definition.Laenge);
-    XEdit->wertSetzen(definition.XStart);
-    YEdit->wertSetzen(definition.YStart);
-    RichtungEdit->wertSetzen(definition.Richtung);
-    DWEdit->wertSetzen(definition.Winkelzuwachs);
+    for (const Wortpaar& paar : Wortpaare) (this->*paar.feld)->bytesSetzen(definition.*paar.wort);
+    for (const Zahlpaar& paar : Zahlpaare) (this->*paar.feld)->wertSetzen(definition.*paar.zahl);
 }
 
 void TParameterDLG::okGedrueckt() {
@@ -216,20 +235,8 @@ void TParameterDLG::OKBtnClick() {
         return;
     }
     Kurvendefinition& definition = Kurven->Definition;
-    definition.Tiefe = TiefeEdit->wert();
-    definition.Laenge = LaengeEdit->wert();
-    definition.XStart = XEdit->wert();
-    definition.YStart = YEdit->wert();
-    definition.Richtung = RichtungEdit->wert();
-    definition.Winkelzuwachs = DWEdit->wert();
-    definition.Axiom = InitiatorEdit->bytes();
-    definition.GeneratorG = GeneratorGEdit->bytes();
-    definition.GeneratorE = GeneratorEEdit->bytes();
-    definition.GeneratorF = GeneratorFEdit->bytes();
-    definition.GeneratorX = GeneratorXEdit->bytes();
-    definition.GeneratorY = GeneratorYEdit->bytes();
-    definition.GeneratorW = GeneratorWEdit->bytes();
-    definition.GeneratorZ = GeneratorZEdit->bytes();
+    for (const Zahlpaar& paar : Zahlpaare) definition.*paar.zahl = (this->*paar.feld)->wert();
+    for (const Wortpaar& paar : Wortpaare) definition.*paar.wort = (this->*paar.feld)->bytes();
     definition.Zeichenfarbe = Farben->farbe();
     definition.Hintergrundfarbe = HFarben->farbe();
     definition.Blaetter = Blatt->isChecked();
