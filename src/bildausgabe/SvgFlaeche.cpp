@@ -31,7 +31,10 @@ std::string zahl(std::int64_t wert) {
 std::string haelfte(std::int64_t doppelt) {
     const bool negativ = doppelt < 0;
     const std::int64_t betrag = negativ ? -doppelt : doppelt;
-    return (negativ ? "-" : "") + zahl(betrag / 2) + (betrag % 2 != 0 ? ".5" : "");
+    std::string text = negativ ? "-" : "";
+    text += zahl(betrag / 2);
+    if (betrag % 2 != 0) text += ".5";
+    return text;
 }
 
 }  // namespace
