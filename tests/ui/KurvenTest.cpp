@@ -21,7 +21,9 @@
 namespace zolmira {
 namespace {
 
-using test::FensterTest;
+// The tests of the main window, with all five windows of the program.
+class Hauptfenster : public test::FensterTest {};
+
 using test::gleicheBilder;
 
 Kurvendefinition startdefinition(int breite, int hoehe) {
@@ -30,7 +32,7 @@ Kurvendefinition startdefinition(int breite, int hoehe) {
     return def;
 }
 
-TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErscheint) {
+TEST_F(Hauptfenster, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErscheint) {
     ASSERT_NE(Kurven, nullptr);
     EXPECT_FALSE(Kurven->isVisible());
     EXPECT_EQ(Kurven->windowTitle(), "Zolmira (Schneeflockenkurve)");
@@ -51,7 +53,7 @@ TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErsch
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, DieAnderenFensterTragenIhreTitel) {
+TEST_F(Hauptfenster, DieAnderenFensterTragenIhreTitel) {
     ASSERT_NE(ParameterDLG, nullptr);
     ASSERT_NE(InfoBox, nullptr);
     ASSERT_NE(RegelnBox, nullptr);
@@ -62,7 +64,7 @@ TEST_F(FensterTest, DieAnderenFensterTragenIhreTitel) {
     EXPECT_EQ(Autor->windowTitle(), "Der Autor");
 }
 
-TEST_F(FensterTest, DasFensterStehtInDerMitteDesBildschirms) {
+TEST_F(Hauptfenster, DasFensterStehtInDerMitteDesBildschirms) {
     Kurven->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Kurven));
     const QPoint mitte = Kurven->screen()->geometry().center();
@@ -71,7 +73,7 @@ TEST_F(FensterTest, DasFensterStehtInDerMitteDesBildschirms) {
     EXPECT_TRUE(Kurven->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
+TEST_F(Hauptfenster, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
     const QStringList menues = {"&Datei",          "&Parameter", "&L-Grammatiken",
                                 "L2-&Grammatiken", "&Option",    "&Hilfe"};
     QStringList leiste;
@@ -124,14 +126,14 @@ TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
     }
 }
 
-TEST_F(FensterTest, SpeicherAnzeigenKehrtSeineMarkeUm) {
+TEST_F(Hauptfenster, SpeicherAnzeigenKehrtSeineMarkeUm) {
     Kurven->Anzeige->trigger();
     EXPECT_TRUE(Kurven->Anzeige->isChecked());
     Kurven->Anzeige->trigger();
     EXPECT_FALSE(Kurven->Anzeige->isChecked());
 }
 
-TEST_F(FensterTest, NeuSetztDieWerteZurMitteUndLeertDasBild) {
+TEST_F(Hauptfenster, NeuSetztDieWerteZurMitteUndLeertDasBild) {
     clientGroesseSetzen(701, 581);
     const Farbe hintergrund = Kurven->Definition.Hintergrundfarbe;
     Kurven->Auswahl = {1, 2, 3, 4};
@@ -149,7 +151,7 @@ TEST_F(FensterTest, NeuSetztDieWerteZurMitteUndLeertDasBild) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
+TEST_F(Hauptfenster, JedeGroessenaenderungZeichnetEinNeuesBild) {
     clientGroesseSetzen(640, 480);
     Kurven->Auswahl = {1, 2, 3, 4};
     clientGroesseSetzen(500, 400);
@@ -162,7 +164,7 @@ TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
     EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
 }
 
-TEST_F(FensterTest, MinimierenUndWiederherstellenZeichnenJeEinmal) {
+TEST_F(Hauptfenster, MinimierenUndWiederherstellenZeichnenJeEinmal) {
     Kurven->show();
     for (auto zeigen : {&QWidget::showMinimized, &QWidget::showNormal}) {
         Kurven->Auswahl = {1, 2, 3, 4};
@@ -175,7 +177,7 @@ TEST_F(FensterTest, MinimierenUndWiederherstellenZeichnenJeEinmal) {
     }
 }
 
-TEST_F(FensterTest, DieSchliessabfrage) {
+TEST_F(Hauptfenster, DieSchliessabfrage) {
     const struct {
         const char* name;
         std::function<void()> schliessen;
@@ -204,7 +206,7 @@ TEST_F(FensterTest, DieSchliessabfrage) {
     EXPECT_EQ(boxen.meldungen.back().knoepfe, std::vector{Knopf::OK});
 }
 
-TEST_F(FensterTest, DieMenuepunkteZeigenDieAnderenFensterModal) {
+TEST_F(Hauptfenster, DieMenuepunkteZeigenDieAnderenFensterModal) {
     const struct {
         QAction* punkt;
         QWidget* fenster;
@@ -226,14 +228,14 @@ TEST_F(FensterTest, DieMenuepunkteZeigenDieAnderenFensterModal) {
     }
 }
 
-TEST_F(FensterTest, TastenWirkenNurImAktivenHauptfenster) {
+TEST_F(Hauptfenster, TastenWirkenNurImAktivenHauptfenster) {
     test::aktivieren(*Kurven);
     Kurven->Anzeige->setChecked(true);
     QTest::keyClick(Kurven, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(boxen.woerter.size(), 1U);
 
     // While the parameter dialog is modal, Strg+S and Strg+Q do not reach the main window.
-    test::beiModalemFenster([](QWidget& dialog) {
+    const auto parameterdialog = test::beiModalemFenster([](QWidget& dialog) {
         test::aktivieren(dialog);
         QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
@@ -248,7 +250,7 @@ void tasteDrucken(Qt::Key taste, Qt::KeyboardModifiers umschalter = Qt::NoModifi
     QTest::keyClick(static_cast<QWidget*>(nullptr), taste, umschalter);
 }
 
-TEST_F(FensterTest, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
+TEST_F(Hauptfenster, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
     const struct {
         const char* name;
         std::function<void()> menueBedienen;
@@ -281,7 +283,7 @@ TEST_F(FensterTest, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
     }
 }
 
-TEST_F(FensterTest, AndereZeichenAlsEscTunNichts) {
+TEST_F(Hauptfenster, AndereZeichenAlsEscTunNichts) {
     test::aktivieren(*Kurven);
     QTest::keyClicks(Kurven, "a1 ");
     QTest::keyClick(Kurven, Qt::Key_Return);

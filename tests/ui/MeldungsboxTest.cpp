@@ -32,8 +32,8 @@ QStringList knopftexte(QMessageBox& box) {
 
 // Runs the check on the modal box as soon as it is open; a check that fails before it has
 // answered the box closes it, so that the test goes on.
-void beiModalerBox(std::function<void(QWidget&)> pruefung) {
-    test::beiModalemFenster(std::move(pruefung));
+[[nodiscard]] test::ModalesFensterErwartet beiModalerBox(std::function<void(QWidget&)> pruefung) {
+    return test::beiModalemFenster(std::move(pruefung));
 }
 
 void zentriert(QWidget& box) {
@@ -95,7 +95,7 @@ TEST(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        beiModalerBox([&fall](QWidget& fenster) {
+        const auto box = beiModalerBox([&fall](QWidget& fenster) {
             auto* box = qobject_cast<QMessageBox*>(&fenster);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), fall.meldung.titel);
@@ -188,7 +188,7 @@ TEST(Speicherinhaltbox, DerBenutzerMarkiertUndKopiertDenText) {
 
 TEST(Speicherinhaltbox, WartetBisOKGedruecktIst) {
     bool geoeffnet = false;
-    beiModalerBox([&geoeffnet](QWidget& box) {
+    const auto wortbox = beiModalerBox([&geoeffnet](QWidget& box) {
         geoeffnet = box.windowTitle() == "Speicherinhalt";
         QTest::mouseClick(knopfMitText(box, "OK"), Qt::LeftButton);
     });

@@ -21,7 +21,9 @@
 namespace zolmira {
 namespace {
 
-using test::FensterTest;
+// The tests of the parameter dialog, with all five windows of the program.
+class Parameterdialog : public test::FensterTest {};
+
 
 constexpr Farbe Gruen = 0x008000;
 constexpr Farbe Weiss = 0xFFFFFF;
@@ -67,7 +69,7 @@ void ueberschreiben(QLineEdit& feld, const QString& text) {
     QTest::keyClicks(&feld, text);
 }
 
-TEST_F(FensterTest, DerDialogIstAufgebautWieEntworfen) {
+TEST_F(Parameterdialog, DerDialogIstAufgebautWieEntworfen) {
     TParameterDLG& dialog = *ParameterDLG;
     EXPECT_EQ(dialog.windowTitle(), "Parameter");
     EXPECT_EQ(dialog.size(), QSize(534, 418));
@@ -121,7 +123,7 @@ TEST_F(FensterTest, DerDialogIstAufgebautWieEntworfen) {
     EXPECT_EQ(dialog.Blatt->text(), "Blätter");
 }
 
-TEST_F(FensterTest,
+TEST_F(Parameterdialog,
        DieBeschriftungenStehenAnIhremPlatzUndNichtsUeberdecktSichOderWirdAbgeschnitten) {
     TParameterDLG& dialog = *ParameterDLG;
     const struct {
@@ -202,7 +204,7 @@ TEST_F(FensterTest,
     }
 }
 
-TEST_F(FensterTest, TabfolgeUndAnfangsfokus) {
+TEST_F(Parameterdialog, TabfolgeUndAnfangsfokus) {
     TParameterDLG& dialog = *ParameterDLG;
     const QList<QWidget*> erwartet = {
         dialog.OKBtn,         dialog.CancelBtn,      dialog.TiefeEdit,      dialog.LaengeEdit,
@@ -219,7 +221,7 @@ TEST_F(FensterTest, TabfolgeUndAnfangsfokus) {
     imDialog([](TParameterDLG& offen) { EXPECT_EQ(offen.focusWidget(), offen.OKBtn); });
 }
 
-TEST_F(FensterTest, BeimErzeugenZeigtDerDialogDieStartdefinition) {
+TEST_F(Parameterdialog, BeimErzeugenZeigtDerDialogDieStartdefinition) {
     TParameterDLG& dialog = *ParameterDLG;
     EXPECT_EQ(dialog.TiefeEdit->text(), "3");
     EXPECT_EQ(dialog.LaengeEdit->text(), "10");
@@ -242,7 +244,7 @@ TEST_F(FensterTest, BeimErzeugenZeigtDerDialogDieStartdefinition) {
     EXPECT_FALSE(dialog.Blatt->isChecked());
 }
 
-TEST_F(FensterTest, DefinitionEintragenSchreibtWoerterUndBegrenzteZahlenAberKeineFarben) {
+TEST_F(Parameterdialog, DefinitionEintragenSchreibtWoerterUndBegrenzteZahlenAberKeineFarben) {
     const struct {
         const char* name;
         std::int32_t Kurvendefinition::*feld;
@@ -295,7 +297,7 @@ TEST_F(FensterTest, DefinitionEintragenSchreibtWoerterUndBegrenzteZahlenAberKein
     EXPECT_EQ(Kurven->Definition, startdefinition());
 }
 
-TEST_F(FensterTest, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
+TEST_F(Parameterdialog, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
     Kurven->Definition.Tiefe = 12;
     Kurven->Definition.Axiom.clear();  // nothing to draw at that depth
     ParameterDLG->DefinitionEintragen(Kurven->Definition);
@@ -305,7 +307,7 @@ TEST_F(FensterTest, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
     EXPECT_EQ(Kurven->Definition.Tiefe, 10);
 }
 
-TEST_F(FensterTest, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteMal) {
+TEST_F(Parameterdialog, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteMal) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.GeneratorGEdit, "FF");
@@ -324,7 +326,7 @@ TEST_F(FensterTest, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteM
     });
 }
 
-TEST_F(FensterTest, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
+TEST_F(Parameterdialog, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
     Kurven->Anzeige->setChecked(true);
     bool offenWaehrendDesLaufs = false;
     boxen.beimWort = [&](const QString&) {
@@ -370,7 +372,7 @@ TEST_F(FensterTest, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) {
+TEST_F(Parameterdialog, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) {
     Kurven->Anzeige->setChecked(true);
     bool offenNachDerFrage = false;
     boxen.beimWort = [&](const QString&) {
@@ -384,7 +386,7 @@ TEST_F(FensterTest, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) 
     EXPECT_EQ(ParameterDLG->result(), QDialog::Accepted);
 }
 
-TEST_F(FensterTest, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFarben) {
+TEST_F(Parameterdialog, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFarben) {
     Kurven->Neu->trigger();
     TParameterDLG& dialog = *ParameterDLG;
     for (Wortfeld* feld : dialog.findChildren<Wortfeld*>()) {
@@ -404,7 +406,7 @@ TEST_F(FensterTest, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFar
     EXPECT_EQ(Kurven->Definition.Zeichenfarbe, Gruen);
 }
 
-TEST_F(FensterTest, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
+TEST_F(Parameterdialog, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
     clientGroesseSetzen(1500, 1300);
     Kurven->Neu->trigger();
     EXPECT_EQ(Kurven->Definition.XStart, 750);
@@ -415,7 +417,7 @@ TEST_F(FensterTest, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
     EXPECT_EQ(Kurven->Definition.YStart, 580);
 }
 
-TEST_F(FensterTest, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
+TEST_F(Parameterdialog, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.LaengeEdit, "999");
         QSignalSpy piepen(dialog.LaengeEdit, &Drehfeld::abgewiesen);
@@ -429,7 +431,7 @@ TEST_F(FensterTest, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
     EXPECT_EQ(Kurven->Definition.Laenge, 100);
 }
 
-TEST_F(FensterTest, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
+TEST_F(Parameterdialog, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
     Kurven->Definition.Richtung = 45;
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.RichtungEdit, "-");
@@ -439,7 +441,7 @@ TEST_F(FensterTest, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
     EXPECT_EQ(ParameterDLG->RichtungEdit->text(), "-");
 }
 
-TEST_F(FensterTest, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
+TEST_F(Parameterdialog, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
     const struct {
         Drehfeld* feld;
         const char* vorgabe;
@@ -462,7 +464,7 @@ TEST_F(FensterTest, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
     });
 }
 
-TEST_F(FensterTest, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
+TEST_F(Parameterdialog, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         farbeWaehlen(*dialog.HFarben, Gruen);
@@ -483,7 +485,7 @@ TEST_F(FensterTest, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
     EXPECT_TRUE(test::gleicheBilder(Kurven->Bild->leinwand(), vorher));
 }
 
-TEST_F(FensterTest, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) {
+TEST_F(Parameterdialog, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         farbeWaehlen(*dialog.HFarben, Gelb);
@@ -495,7 +497,7 @@ TEST_F(FensterTest, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) 
     EXPECT_EQ(Kurven->Bild->leinwand().pixel(0, 0), Gelb);
 }
 
-TEST_F(FensterTest, EnterUndEscapeImDialog) {
+TEST_F(Parameterdialog, EnterUndEscapeImDialog) {
     enum class Folge { OK, Abbrechen, Keine };
     using Fokus = QWidget* (*)(TParameterDLG&);
     const Fokus wortfeld = [](TParameterDLG& d) -> QWidget* { return d.InitiatorEdit; };
