@@ -155,6 +155,7 @@ const Schicht kSchichten[] = {
     {"Dateien", "src/files", {"files", "engine"}, false},
     {"Leinwand", "src/leinwand", {"leinwand", "engine"}, false},
     {"Rtf", "src/rtf", {"rtf", "engine"}, true},
+    {"Aufruf", "src/aufruf", {"aufruf", "engine"}, false},
     {"Bildausgabe", "src/bildausgabe", {"bildausgabe", "leinwand", "files", "engine"}, true},
     {"Plattform", "src/platform", {"platform", "leinwand", "files", "engine"}, true},
     {"Fenster",
@@ -163,9 +164,9 @@ const Schicht kSchichten[] = {
      true},
     {"Programm",
      "src/app",
-     {"app", "ui", "platform", "rtf", "bildausgabe", "leinwand", "files", "engine"},
+     {"app", "ui", "platform", "rtf", "bildausgabe", "aufruf", "leinwand", "files", "engine"},
      true},
-    {"Renderer", "tools", {"tools", "bildausgabe", "leinwand", "files", "engine"}, false},
+    {"Renderer", "tools", {"tools", "bildausgabe", "aufruf", "leinwand", "files", "engine"}, false},
 };
 
 class Schichtung : public ::testing::TestWithParam<Schicht> {};
