@@ -133,21 +133,7 @@ void TKurven::FormCreate() {
 }
 
 void TKurven::StartClick() {
-    constexpr int HoechsteSchachtelung = 2;
-    if (laufende_ == HoechsteSchachtelung) {
-        // As the nested run would have: it clears the flag of an earlier abort.
-        Abbruch = false;
-        lauf_.neustartVerlangen();
-        return;
-    }
-    ++laufende_;
-    bool nochmal = false;
-    do {
-        befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); });
-        // An abort that came after the request stops this run and the outer one for good.
-        nochmal = lauf_.neustartAbholen() && !Abbruch;
-    } while (nochmal);
-    --laufende_;
+    Laeufe.starten([this] { befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); }); });
 }
 
 void TKurven::NeuClick() {
@@ -162,7 +148,7 @@ void TKurven::NeuClick() {
 void TKurven::QuitClick() {
     if (!bestaetigen("Programmabbruch")) return;
     warnen("Das Zeichnen wird abgebrochen!");
-    Abbruch = true;
+    Laeufe.abbrechen();
     mauszeigerSetzen(Mauszeiger::Normal);
     Bild->show();
 }

@@ -220,11 +220,9 @@ void TParameterDLG::DefinitionEintragen(const Kurvendefinition& definition) {
 
 void TParameterDLG::okGedrueckt() {
     // A second OK while the first one's run serves events starts nothing.
-    if (okLauf_) return;
+    if (Kurven->Laeufe.okLaeuft()) return;
     setResult(Accepted);
-    okLauf_ = true;
-    befehlAusfuehren([this] { OKBtnClick(); });
-    okLauf_ = false;
+    Kurven->Laeufe.okAusfuehren([this] { befehlAusfuehren([this] { OKBtnClick(); }); });
     accept();
 }
 
@@ -243,12 +241,14 @@ void TParameterDLG::OKBtnClick() {
     Kurven->StartClick();
 }
 
+bool TParameterDLG::zeichnetNoch() const { return Kurven->Laeufe.okLaeuft(); }
+
 void TParameterDLG::CancelBtnClick() { reject(); }
 
 void TParameterDLG::reject() {
     // The main window's abort cannot be reached while this dialog is modal; during OK's run
     // Cancel, Escape and the close box offer it here, and the dialog stays open.
-    if (okLauf_) {
+    if (Kurven->Laeufe.okLaeuft()) {
         befehlAusfuehren([] { Kurven->QuitClick(); });
         return;
     }

@@ -65,7 +65,7 @@ class TParameterDLG : public FesterDialog {
     Glyphenknopf* CancelBtn;
 
     // Whether the drawing run started by OK is still in progress.
-    bool zeichnetNoch() const { return okLauf_; }
+    bool zeichnetNoch() const;
 
   public slots:
     // The close box and Escape; during OK's drawing run they ask to abandon it instead.
@@ -90,8 +90,6 @@ class TParameterDLG : public FesterDialog {
     void okGedrueckt();
     void abbrechenGedrueckt();
     void laufAbbrechen();
-
-    bool okLauf_ = false;
 };
 
 }  // namespace zolmira

@@ -43,7 +43,7 @@ TEST_F(Hauptfenster, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErsc
     EXPECT_EQ(Kurven->Definition.YStart, 386);
     EXPECT_FALSE(Kurven->Definition.Blaetter);
     EXPECT_FALSE(Kurven->Anzeige->isChecked());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
     EXPECT_TRUE(
         gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 700, 580)));
@@ -288,7 +288,7 @@ TEST_F(Hauptfenster, AndereZeichenAlsEscTunNichts) {
     QTest::keyClicks(Kurven, "a1 ");
     QTest::keyClick(Kurven, Qt::Key_Return);
     EXPECT_TRUE(boxen.meldungen.empty());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace {
 // The tests of the parameter dialog, with all five windows of the program.
 class Parameterdialog : public test::FensterTest {};
 
-
 constexpr Farbe Gruen = 0x008000;
 constexpr Farbe Weiss = 0xFFFFFF;
 constexpr Farbe Gelb = 0x00FFFF;
@@ -382,7 +381,7 @@ TEST_F(Parameterdialog, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichne
     imDialog([](TParameterDLG& dialog) { QTest::mouseClick(dialog.OKBtn, Qt::LeftButton); });
     EXPECT_TRUE(offenNachDerFrage);
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     EXPECT_EQ(ParameterDLG->result(), QDialog::Accepted);
 }
 

@@ -91,7 +91,7 @@ TEST_F(Zeichenlauf, EinBestaetigterAbbruchHaeltDenLaufAn) {
                   (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
         EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
         EXPECT_EQ(boxen.meldungen.back().titel, "Warnung");
-        EXPECT_TRUE(Kurven->Abbruch);
+        EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
         // Stopped after the step it was at; what was drawn stays.
         const int gezeichnet =
             test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe);
@@ -107,7 +107,7 @@ TEST_F(Zeichenlauf, NeinZumAbbruchLaesstDenLaufWeitergehen) {
     beimNaechstenBedienen([] { Kurven->QuitClick(); });
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
     imLeerlauf();
 }
@@ -115,10 +115,10 @@ TEST_F(Zeichenlauf, NeinZumAbbruchLaesstDenLaufWeitergehen) {
 TEST_F(Zeichenlauf, EinAbbruchImLeerlaufStoertDenNaechstenLaufNicht) {
     QTest::keyClick(Kurven, Qt::Key_Escape);
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     Kurven->Bild->neueLeinwand();
     Kurven->StartClick();
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
 }
 
@@ -151,7 +151,7 @@ TEST_F(Zeichenlauf, EinAbbruchImInnerenLaufHaeltAuchDenAeusseren) {
     });
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     EXPECT_LT(test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe),
               test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
     imLeerlauf();
@@ -257,7 +257,7 @@ TEST_F(Zeichenlauf, ZehntausendGroessenaenderungenWaehrendEinesLaufs) {
     EXPECT_TRUE(
         gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 160, 120)));
     EXPECT_TRUE(boxen.meldungen.empty());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     imLeerlauf();
 }
 
@@ -296,7 +296,7 @@ TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
         });
         Kurven->StartClick();
         EXPECT_EQ(boxen.texte(), fall.boxen);
-        EXPECT_EQ(Kurven->Abbruch, fall.abbruch);
+        EXPECT_EQ(Kurven->Laeufe.abgebrochen(), fall.abbruch);
         // The outer run's word, the inner run's and, restarted, the inner run's again.
         EXPECT_EQ(boxen.woerter.size(), fall.woerter);
         if (!fall.abbruch) {
@@ -347,7 +347,7 @@ TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
         EXPECT_EQ(beimAbbruch.gezeichnet > 0, fall.zeichnetSchon);
         EXPECT_EQ(boxen.texte(),
                   (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-        EXPECT_TRUE(Kurven->Abbruch);
+        EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
         imLeerlauf();
     }
 }
