@@ -41,6 +41,11 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     setFocus();
 }
 
+void TKurven::figurBenennen(const QString& name) {
+    figurenname_ = name;
+    setWindowTitle("Zolmira (" + name + ")");
+}
+
 int TKurven::clientBreite() const { return Bild->width(); }
 
 int TKurven::clientHoehe() const { return Bild->height(); }
@@ -125,7 +130,7 @@ void TKurven::befehlVerbinden(QAction& punkt, void (TKurven::*handler)()) {
 void TKurven::FormCreate() {
     befehlAusfuehren([this] {
         startwerteSetzen(Definition, clientBreite(), clientHoehe());
-        setWindowTitle("Zolmira (Schneeflockenkurve)");
+        figurBenennen("Schneeflockenkurve");
         Definition.Blaetter = false;
         StartClick();
         KatalogeFuellen();
@@ -139,7 +144,7 @@ void TKurven::StartClick() {
 void TKurven::NeuClick() {
     neuwerteSetzen(Definition, clientBreite(), clientHoehe(), neuFarben_.naechste());
     ParameterDLG->DefinitionEintragen(Definition);
-    setWindowTitle("Zolmira (selbst definiertes Fraktal)");
+    figurBenennen("selbst definiertes Fraktal");
     bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
     auswahlImBild_ = false;
     Bild->update();

@@ -41,6 +41,9 @@ class TKurven : public QMainWindow {
     // The client area, which Bild always fills.
     int clientBreite() const;
     int clientHoehe() const;
+    // The figure's name, and the caption "Zolmira (" + name + ")".
+    void figurBenennen(const QString& name);
+    const QString& figurenname() const { return figurenname_; }
     Ereignisbedienung& ereignisbedienung() { return lauf_.ereignisbedienung(); }
 
     // Handlers; the Click handlers can be called from any other handler.
@@ -146,6 +149,7 @@ class TKurven : public QMainWindow {
     // picture under it and keeps Auswahl.
     bool auswahlImBild_ = false;
     NeuFarbgenerator neuFarben_;
+    QString figurenname_;
     bool zentriert_ = false;
 };
 

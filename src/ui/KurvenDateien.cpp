@@ -36,8 +36,6 @@ std::filesystem::path dateipfad(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
-QString fenstertitel(const QString& name) { return "Zolmira (" + name + ")"; }
-
 QString titelname(const std::filesystem::path& datei) {
     return QFile::decodeName(QByteArray::fromStdString(nameBisZumPunkt(datei)));
 }
@@ -53,7 +51,7 @@ void TKurven::LadenClick() {
 void TKurven::gewaehlteDateiLaden() {
     const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
     definitionsdateiLesen(datei, DefZeilen);
-    setWindowTitle(fenstertitel(titelname(datei)));
+    figurBenennen(titelname(datei));
     ZeilenUebernehmen();
 }
 
@@ -62,7 +60,7 @@ void TKurven::SpeichernClick() {
     if (!DateiSpeichern.ausfuehren()) return;
     const std::filesystem::path datei = dateipfad(DateiSpeichern.dateiname);
     definitionSchreiben(datei, Definition, DefZeilen);
-    setWindowTitle(fenstertitel(titelname(datei)));
+    figurBenennen(titelname(datei));
 }
 
 void TKurven::ZeilenUebernehmen() {
@@ -106,7 +104,7 @@ void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QActio
     if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
     verzeichnisWechseln(Startverzeichnis + ordnertext);
     definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen);
-    setWindowTitle(fenstertitel(name));
+    figurBenennen(name);
     ZeilenUebernehmen();
 }
 

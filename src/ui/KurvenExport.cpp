@@ -29,13 +29,6 @@ Exportformat exportformat(const QString& datei, int filter) {
     return filter == static_cast<int>(Exportformat::Svg) ? Exportformat::Svg : Exportformat::Png;
 }
 
-// The figure's name as the caption shows it: "Zolmira (Baum)" gives Baum.
-QString figurenname(const QString& titel) {
-    const QString anfang = "Zolmira (";
-    if (!titel.startsWith(anfang) || !titel.endsWith(')')) return "Zolmira";
-    return titel.mid(anfang.size(), titel.size() - anfang.size() - 1);
-}
-
 // Where the dialog opens: the folder of the last export, at first the user's picture folder.
 // The current directory is a catalogue folder, which need not be writable.
 QString exportordner(const QString& letzteDatei) {
@@ -56,7 +49,7 @@ void TKurven::BildExportierenClick() {
     einstellungen.standardendung.clear();
     einstellungen.ueberschreibenBestaetigen = true;
     DateiExportieren.dateiname =
-        QDir(exportordner(letzteDatei)).filePath(figurenname(windowTitle()));
+        QDir(exportordner(letzteDatei)).filePath(figurenname_.isEmpty() ? "Zolmira" : figurenname_);
     if (!DateiExportieren.ausfuehren()) {
         DateiExportieren.dateiname = letzteDatei;
         return;
