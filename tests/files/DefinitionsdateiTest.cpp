@@ -74,6 +74,16 @@ TEST_F(Schreiben, ZahlenDezimalOhneFuehrendeNullenUndPlus) {
               "-2147483648\r\n2147483647\r\n-1\r\n150\r\n0\r\n-90\r\n");
 }
 
+// Files in the folder besides those named: a temporary file that was left behind.
+std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
 struct Schreibfehlerfall {
     const char* name;
     std::string ziel;     // below the test's folder
@@ -88,12 +98,14 @@ TEST_P(Schreibfehler, FehlertexteMitVollemPfad) {
     const Schreibfehlerfall& fall = GetParam();
     fs::create_directory(pfad("Ordner"));
     bytesAblegen(pfad("Datei"), "x");
+    const std::vector<std::string> vorher = dateinamen(ordner_);
     Kurvendefinition def;
     Zeilen defZeilen;
     EXPECT_EQ(
         fehlertextVon([&] { definitionSchreiben(pfad(fall.ziel), def, defZeilen); }),
         "Datei \"" + pfad(fall.ziel).string() + "\" kann nicht erstellt werden. " + fall.meldung);
-    EXPECT_FALSE(fs::exists(pfad("fehlt")));
+    // Nothing is left behind, and a missing folder is not made.
+    EXPECT_EQ(dateinamen(ordner_), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,16 +139,6 @@ TEST_F(Schreiben, VolleFestplatteIstStreamSchreibfehler) {
     Zeilen defZeilen;
     EXPECT_EQ(fehlertextVon([&] { definitionSchreiben("/dev/full", def, defZeilen); }),
               "Stream-Schreibfehler");
-}
-
-// Files in the folder besides those named: a temporary file that was left behind.
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
 }
 
 using test::Groessengrenze;

@@ -202,6 +202,24 @@ TEST_F(Zeichenlauf, EinFehlgeschlagenerLaufMeldetSichUndHinterlaesstLeerlauf) {
     imLeerlauf();
 }
 
+// The run draws the definition as it is and leaves it so: values beyond the parameter dialog's
+// ranges are not clamped, and the dialog's fields, which still show the start-up figure, are
+// not taken over while the run serves events (after its 40th pass).
+TEST_F(Zeichenlauf, EinLaufLaesstDieDefinitionWieSieWar) {
+    Kurven->Definition.Axiom = "F";
+    Kurven->Definition.GeneratorF = "F";
+    Kurven->Definition.Tiefe = 45;
+    Kurven->Definition.Laenge = 150;
+    Kurven->Definition.XStart = -5;
+    Kurven->Definition.Richtung = 400;
+    const Kurvendefinition vorher = Kurven->Definition;
+    Kurven->StartClick();
+    EXPECT_TRUE(boxen.meldungen.empty());
+    EXPECT_EQ(Kurven->Definition, vorher);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(vorher, 700, 580)));
+    imLeerlauf();
+}
+
 TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
     const SpeicherbudgetSetzen knapp(4096);
     Kurven->Definition.Tiefe = 6;
