@@ -3,7 +3,7 @@
 #include "Figuren.h"
 #include "engine/Schildkroete.h"
 #include "engine/Zeichenlauf.h"
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace {
 
@@ -44,17 +44,12 @@ BENCHMARK(BM_Zeichnen_Pflanze7_700x580)->Unit(benchmark::kMillisecond);
 
 // The whole drawing run without a window, as the renderer makes it: the yardstick of the
 // window's run in zolmira-fensterbench.
-class Leinwandumgebung : public zolmira::Laufumgebung {
-  public:
-    zolmira::Zeichenflaeche& flaeche() override { return leinwand; }
-    zolmira::Leinwand leinwand{700, 580};
-};
-
 void laufMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
-    Leinwandumgebung umgebung;
+    zolmira::Leinwand leinwand(700, 580);
+    zolmira::Flaechenlauf umgebung(leinwand);
     for (auto _ : state) {
         zolmira::zeichenlauf(def, umgebung);
-        benchmark::DoNotOptimize(umgebung.leinwand.daten());
+        benchmark::DoNotOptimize(leinwand.daten());
     }
 }
 

@@ -9,17 +9,11 @@
 
 #include "engine/Zeichenlauf.h"
 #include "files/Definitionsdatei.h"
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Leinwandlauf : public zolmira::Laufumgebung {
-  public:
-    zolmira::Leinwand leinwand{700, 580};
-    zolmira::Zeichenflaeche& flaeche() override { return leinwand; }
-};
 
 void zeichnen(benchmark::State& state, const fs::path& datei, bool blaetter) {
     zolmira::Zeilen zeilen;
@@ -28,9 +22,10 @@ void zeichnen(benchmark::State& state, const fs::path& datei, bool blaetter) {
     def.Blaetter = blaetter;
     zolmira::zeilenInDefinition(zeilen, def);
     for (auto _ : state) {
-        Leinwandlauf lauf;
+        zolmira::Leinwand leinwand(700, 580);
+        zolmira::Flaechenlauf lauf(leinwand);
         zolmira::zeichenlauf(def, lauf);
-        benchmark::DoNotOptimize(lauf.leinwand.daten());
+        benchmark::DoNotOptimize(leinwand.daten());
     }
 }
 

@@ -5,7 +5,7 @@
 // small canvases, with coordinates anywhere in 32 bits; after each operation both canvases
 // must agree pixel for pixel.
 
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // exactly one of a document or a German error, keeps within its limits, reads the same bytes
 // the same way every time, and its document can be laid out.
 
-#include "platform/RtfLeser.h"
+#include "rtf/RtfLeser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArrayView>

@@ -13,7 +13,7 @@
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
 #include "files/Definitionsdatei.h"
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace {
 

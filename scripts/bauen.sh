@@ -4,5 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ordner=$1
 shift
-cmake -S . -B "$ordner" -G Ninja "$@" >/dev/null
+# In CI (CI=true) every compiler warning fails the build; the tree has none.
+warnungen_als_fehler=OFF
+[ "${CI:-}" = true ] && warnungen_als_fehler=ON
+cmake -S . -B "$ordner" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=$warnungen_als_fehler "$@" >/dev/null
 cmake --build "$ordner" --parallel "$(nproc)"

@@ -9,7 +9,7 @@ pakete=(
     qt6-base-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     xvfb xauth
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils dpkg-dev man-db
 )
 

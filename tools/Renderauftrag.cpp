@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "aufruf/Argumente.h"
 #include "engine/Farbtabelle.h"
 
 namespace zolmira {
@@ -78,24 +79,6 @@ Bildformat formatAusName(std::string_view name) {
     throw Aufruffehler("Die Ausgabe \"" + std::string(name) + "\" muss auf .png oder .svg enden.");
 }
 
-// Takes "--name=wert" or "--name wert"; returns the value, advancing i past it.
-std::string_view wertDerOption(std::span<const std::string_view> argumente, std::size_t& i,
-                               std::string_view name) {
-    const std::string_view argument = argumente[i];
-    if (argument.size() > name.size() && argument[name.size()] == '=') {
-        return argument.substr(name.size() + 1);
-    }
-    if (i + 1 >= argumente.size()) {
-        throw Aufruffehler("Der Angabe " + std::string(name) + " fehlt ihr Wert.");
-    }
-    return argumente[++i];
-}
-
-bool istOption(std::string_view argument, std::string_view name) {
-    return argument == name || (argument.starts_with(name) && argument.size() > name.size() &&
-                                argument[name.size()] == '=');
-}
-
 }  // namespace
 
 std::optional<Farbe> farbeLesen(std::string_view text) {
@@ -106,37 +89,40 @@ std::optional<Farbe> farbeLesen(std::string_view text) {
     std::uint32_t rgb = 0;
     const auto [ende, fehler] = std::from_chars(text.data() + 1, text.data() + 7, rgb, 16);
     if (fehler != std::errc() || ende != text.data() + 7) return std::nullopt;
-    const Farbe rot = (rgb >> 16) & 0xFF;
-    const Farbe gruen = (rgb >> 8) & 0xFF;
-    const Farbe blau = rgb & 0xFF;
-    return rot | (gruen << 8) | (blau << 16);
+    return farbe::ausRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 Befehlszeile befehlszeileLesen(std::span<const std::string_view> argumente) {
     Befehlszeile zeile;
     Renderauftrag& auftrag = zeile.auftrag;
-    std::vector<std::string_view> dateien;
-    bool nurDateien = false;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string_view argument = argumente[i];
-        if (nurDateien || !argument.starts_with("-") || argument == "-") {
-            dateien.push_back(argument);
-        } else if (argument == "--") {
-            nurDateien = true;
-        } else if (argument == "--help" || argument == "-h") {
-            zeile.hilfe = true;
-        } else if (argument == "--leaves") {
-            auftrag.blaetter = true;
-        } else if (istOption(argument, "--size")) {
-            groesseLesen(wertDerOption(argumente, i, "--size"), auftrag);
-        } else if (istOption(argument, "--color")) {
-            auftrag.zeichenfarbe = farbeVerlangen(wertDerOption(argumente, i, "--color"));
-        } else if (istOption(argument, "--background")) {
-            auftrag.hintergrundfarbe = farbeVerlangen(wertDerOption(argumente, i, "--background"));
-        } else {
-            throw Aufruffehler("Unbekannte Angabe \"" + std::string(argument) + "\".");
-        }
-    }
+    const Option optionen[] = {
+        {"--help", "-h", false,
+         [&zeile](std::string_view) {
+             zeile.hilfe = true;
+             return Weiter::Lesen;
+         }},
+        {"--leaves", "", false,
+         [&auftrag](std::string_view) {
+             auftrag.blaetter = true;
+             return Weiter::Lesen;
+         }},
+        {"--size", "", true,
+         [&auftrag](std::string_view wert) {
+             groesseLesen(wert, auftrag);
+             return Weiter::Lesen;
+         }},
+        {"--color", "", true,
+         [&auftrag](std::string_view wert) {
+             auftrag.zeichenfarbe = farbeVerlangen(wert);
+             return Weiter::Lesen;
+         }},
+        {"--background", "", true,
+         [&auftrag](std::string_view wert) {
+             auftrag.hintergrundfarbe = farbeVerlangen(wert);
+             return Weiter::Lesen;
+         }},
+    };
+    const std::vector<std::string_view> dateien = argumenteLesen(argumente, optionen);
     if (zeile.hilfe) return zeile;
     if (dateien.size() != 2) {
         throw Aufruffehler("Erwartet werden genau zwei Dateien: DEFINITION und AUSGABE.");

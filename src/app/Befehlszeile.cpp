@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "aufruf/Argumente.h"
+
 namespace zolmira {
 
 const char* const kProgrammkurzaufruf =
@@ -27,22 +29,19 @@ std::string versionstext() { return std::string("Zolmira ") + ZOLMIRA_VERSION + 
 
 Programmaufruf programmaufrufLesen(std::span<const std::string_view> argumente) {
     Programmaufruf aufruf;
-    std::vector<std::string_view> dateien;
-    bool nurDateien = false;
-    for (const std::string_view argument : argumente) {
-        if (nurDateien || !argument.starts_with("-") || argument == "-") {
-            dateien.push_back(argument);
-        } else if (argument == "--") {
-            nurDateien = true;
-        } else if (argument == "--help" || argument == "-h") {
-            return {Programmaufruf::Art::Hilfe, std::nullopt};
-        } else if (argument == "--version") {
-            aufruf.art = Programmaufruf::Art::Version;
-        } else {
-            throw Aufruffehler("Unbekannte Angabe \"" + std::string(argument) + "\".");
-        }
-    }
-    if (aufruf.art == Programmaufruf::Art::Version) return aufruf;
+    const auto setzen = [&aufruf](Programmaufruf::Art art, Weiter weiter) {
+        return [&aufruf, art, weiter](std::string_view) {
+            aufruf.art = art;
+            return weiter;
+        };
+    };
+    // The help wins over everything after it; the version only over the file.
+    const Option optionen[] = {
+        {"--help", "-h", false, setzen(Programmaufruf::Art::Hilfe, Weiter::Aufhoeren)},
+        {"--version", "", false, setzen(Programmaufruf::Art::Version, Weiter::Lesen)},
+    };
+    const std::vector<std::string_view> dateien = argumenteLesen(argumente, optionen);
+    if (aufruf.art != Programmaufruf::Art::Fenster) return aufruf;
     if (dateien.size() > 1) throw Aufruffehler("Es kann nur eine Datei geladen werden.");
     // Made absolute here: the start-up's catalogue scan moves the current directory.
     if (!dateien.empty()) aufruf.datei = std::filesystem::absolute(dateien.front()).string();

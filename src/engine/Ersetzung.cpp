@@ -39,25 +39,6 @@ constexpr std::string_view kSymbole = "EFGWXYZ+-![]|/\\<>";
 
 Art artVon(char zeichen) { return kArten[static_cast<unsigned char>(zeichen)]; }
 
-const std::string& generator(const Kurvendefinition& def, unsigned char symbol) {
-    switch (symbol) {
-        case 'E':
-            return def.GeneratorE;
-        case 'F':
-            return def.GeneratorF;
-        case 'G':
-            return def.GeneratorG;
-        case 'W':
-            return def.GeneratorW;
-        case 'X':
-            return def.GeneratorX;
-        case 'Y':
-            return def.GeneratorY;
-        default:
-            return def.GeneratorZ;
-    }
-}
-
 std::size_t gesaettigteSumme(std::size_t a, std::size_t b) {
     std::size_t summe;
     return __builtin_add_overflow(a, b, &summe) ? std::numeric_limits<std::size_t>::max() : summe;
@@ -132,7 +113,7 @@ class Ersetzungstabelle {
     void eintragen(const Kurvendefinition& def, unsigned char zeichen) {
         switch (kArten[zeichen]) {
             case Art::Generator:
-                stueckAblegen(zeichen, generator(def, zeichen));
+                stueckAblegen(zeichen, *generatorwort(def, static_cast<char>(zeichen)));
                 break;
             case Art::Selbst: {
                 const char selbst = static_cast<char>(zeichen);

@@ -2,6 +2,13 @@
 
 namespace zolmira {
 
+const std::string* generatorwort(const Kurvendefinition& def, char symbol) {
+    for (const Wortstelle& stelle : Wortstellen) {
+        if (symbol != '\0' && stelle.symbol == symbol) return &(def.*stelle.wort);
+    }
+    return nullptr;
+}
+
 namespace {
 
 // The axiom and the seven generators; the colours, Blaetter and the numbers are left alone.

@@ -1,18 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/Farbe.h"
+
 namespace zolmira {
-
-// A colour value 0x00BBGGRR: red in the lowest byte.
-using Farbe = std::uint32_t;
-
-namespace farbe {
-inline constexpr Farbe Weiss = 0xFFFFFF;
-inline constexpr Farbe Gruen = 0x008000;
-inline constexpr Farbe Rot = 0x0000FF;
-}  // namespace farbe
 
 // The complete description of a figure. Words are byte strings in the 8-bit code page
 // (Windows-1252); the record enforces no limits.
@@ -37,6 +31,32 @@ struct Kurvendefinition {
 
     bool operator==(const Kurvendefinition&) const = default;
 };
+
+// A word of the definition and the symbol that it replaces; the start word replaces none.
+struct Wortstelle {
+    char symbol;
+    std::string Kurvendefinition::*wort;
+};
+
+// The eight words in the order of a definition file's lines 1 to 8.
+inline constexpr std::array<Wortstelle, 8> Wortstellen = {{
+    {'\0', &Kurvendefinition::Axiom},
+    {'G', &Kurvendefinition::GeneratorG},
+    {'E', &Kurvendefinition::GeneratorE},
+    {'F', &Kurvendefinition::GeneratorF},
+    {'X', &Kurvendefinition::GeneratorX},
+    {'Y', &Kurvendefinition::GeneratorY},
+    {'W', &Kurvendefinition::GeneratorW},
+    {'Z', &Kurvendefinition::GeneratorZ},
+}};
+
+// The six numbers in the order of a definition file's lines 9 to 14.
+inline constexpr std::array<std::int32_t Kurvendefinition::*, 6> Zahlstellen = {
+    &Kurvendefinition::XStart, &Kurvendefinition::YStart,   &Kurvendefinition::Tiefe,
+    &Kurvendefinition::Laenge, &Kurvendefinition::Richtung, &Kurvendefinition::Winkelzuwachs};
+
+// The replacement word of a generator symbol (G, E, F, X, Y, W, Z); nullptr for any other.
+const std::string* generatorwort(const Kurvendefinition& def, char symbol);
 
 // The start-up values: the snowflake curve, placed by the client area's size.
 void startwerteSetzen(Kurvendefinition& def, std::int32_t clientBreite, std::int32_t clientHoehe);

@@ -464,16 +464,6 @@ class Schildkroete {
     Schrittpuffer puffer_;
 };
 
-// One surface that nothing replaces, as a target.
-class FesteFlaeche final : public Zeichenziel {
-  public:
-    explicit FesteFlaeche(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
-    Zeichenflaeche& flaeche() override { return flaeche_; }
-
-  private:
-    Zeichenflaeche& flaeche_;
-};
-
 }  // namespace
 
 Zustand startzustand(const Kurvendefinition& def) {
@@ -497,12 +487,6 @@ Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand z
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
-}
-
-Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner) {
-    FesteFlaeche ziel(flaeche);
-    return zeichnen(wort, def, zustand, ziel, steuerung, dezimaltrenner);
 }
 
 }  // namespace zolmira

@@ -44,8 +44,5 @@ std::optional<long double> gleitkommawert(std::string_view text, char dezimaltre
 // drawn stays.
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
                  Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
-// The same on one surface that nothing replaces.
-Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner);
 
 }  // namespace zolmira

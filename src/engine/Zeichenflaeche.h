@@ -17,8 +17,9 @@ struct Schritt {
 };
 
 // What the drawing run needs of a drawing surface: integer pixel coordinates, (0, 0) at the
-// top left, y growing downward. The raster canvas, the window's picture, the vector writer
-// of the renderer and the recording surface of the tests implement it.
+// top left, y growing downward. The raster canvas (also under the window's picture), the SVG
+// writer, the measuring surface of the About window's figures and the recording surface of the
+// tests implement it.
 class Zeichenflaeche {
   public:
     virtual ~Zeichenflaeche() = default;

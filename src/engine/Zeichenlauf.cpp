@@ -35,6 +35,12 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
 
 }  // namespace
 
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner) {
+    Flaechenlauf ziel(flaeche);
+    return zeichnen(wort, def, zustand, ziel, steuerung, dezimaltrenner);
+}
+
 Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung) {
     try {
         return ablaufen(def, umgebung);

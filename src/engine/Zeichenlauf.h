@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Kurvendefinition.h"
@@ -26,6 +27,27 @@ class Laufumgebung : public Laufsteuerung, public Zeichenziel {
     virtual void wortZeigen(const std::string& /*wort*/) {}
     virtual char dezimaltrenner() { return systemDezimaltrenner(); }
 };
+
+// A run on one surface that nothing replaces, without a window: nothing to hide, no events
+// to serve, never aborted. The renderer, the figures of the About window, the benchmarks and
+// the tests draw this way. The decimal separator is the system's unless one is given.
+class Flaechenlauf final : public Laufumgebung {
+  public:
+    explicit Flaechenlauf(Zeichenflaeche& flaeche,
+                          std::optional<char> dezimaltrenner = std::nullopt)
+        : flaeche_(flaeche), dezimaltrenner_(dezimaltrenner) {}
+
+    Zeichenflaeche& flaeche() override { return flaeche_; }
+    char dezimaltrenner() override { return dezimaltrenner_.value_or(systemDezimaltrenner()); }
+
+  private:
+    Zeichenflaeche& flaeche_;
+    std::optional<char> dezimaltrenner_;
+};
+
+// The drawing pass on one surface that nothing replaces.
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner);
 
 // StartClick's body: the whole drawing run of the current definition. A failed run
 // restores the idle state, then raises its Fehler; an abandoned run leaves cursor and

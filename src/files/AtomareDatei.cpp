@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Fehler.h"
-#include "files/Definitionsdatei.h"
+#include "files/Dateizugriff.h"
 
 namespace zolmira {
 

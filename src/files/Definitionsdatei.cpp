@@ -1,69 +1,25 @@
 #include "files/Definitionsdatei.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "engine/Fehler.h"
-#include "engine/Speicherbudget.h"
 #include "engine/Zeichensatz.h"
 #include "files/AtomareDatei.h"
+#include "files/Dateizugriff.h"
 
 namespace zolmira {
 
 namespace {
 
-// The position of a line alone says what it holds: lines 1 to 8, then lines 9 to 14.
-constexpr std::array<std::string Kurvendefinition::*, 8> kWortfelder = {
-    &Kurvendefinition::Axiom,      &Kurvendefinition::GeneratorG, &Kurvendefinition::GeneratorE,
-    &Kurvendefinition::GeneratorF, &Kurvendefinition::GeneratorX, &Kurvendefinition::GeneratorY,
-    &Kurvendefinition::GeneratorW, &Kurvendefinition::GeneratorZ};
-constexpr std::array<std::int32_t Kurvendefinition::*, 6> kZahlfelder = {
-    &Kurvendefinition::XStart, &Kurvendefinition::YStart,   &Kurvendefinition::Tiefe,
-    &Kurvendefinition::Laenge, &Kurvendefinition::Richtung, &Kurvendefinition::Winkelzuwachs};
-constexpr std::size_t kZeilenzahl = kWortfelder.size() + kZahlfelder.size();
+// The position of a line alone says what it holds: the words, then the numbers.
+constexpr std::size_t kZeilenzahl = Wortstellen.size() + Zahlstellen.size();
 
 constexpr std::string_view kZeilenende = "\r\n";
-
-// Closes the descriptor on every way out.
-class Dateideskriptor {
-  public:
-    explicit Dateideskriptor(int nummer) : nummer_(nummer) {}
-    ~Dateideskriptor() {
-        if (nummer_ >= 0) ::close(nummer_);
-    }
-    Dateideskriptor(const Dateideskriptor&) = delete;
-    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
-
-    int nummer() const { return nummer_; }
-    bool offen() const { return nummer_ >= 0; }
-
-  private:
-    int nummer_;
-};
-
-// The user learns whether the folder or only the file is missing; POSIX says ENOENT for both.
-std::string ursachentext(const std::filesystem::path& vollerName, int fehlernummer) {
-    std::error_code ignoriert;
-    if (fehlernummer == ENOENT &&
-        !std::filesystem::is_directory(vollerName.parent_path(), ignoriert)) {
-        fehlernummer = ENOTDIR;
-    }
-    return systemFehlertext(fehlernummer);
-}
-
-[[noreturn]] void nichtLesbar(const std::filesystem::path& datei, int fehlernummer) {
-    const std::string pfad = vollerPfad(datei);
-    throw Fehler("Datei " + pfad + " kann nicht geöffnet werden. " +
-                 ursachentext(pfad, fehlernummer));
-}
 
 std::string dateiinhalt(const Zeilen& zeilen) {
     std::string inhalt;
@@ -72,22 +28,6 @@ std::string dateiinhalt(const Zeilen& zeilen) {
         inhalt += kZeilenende;
     }
     return inhalt;
-}
-
-// Reads to the end, whatever the file claims as its size, or until more than grenze bytes
-// have come; returns the failing errno.
-std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
-    std::array<char, 65536> block;
-    while (inhalt.size() <= grenze) {
-        const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
-        const ssize_t gelesen = ::read(datei, block.data(), wunsch);
-        if (gelesen < 0 && errno == EINTR) continue;
-        if (gelesen < 0) return errno;
-        if (gelesen == 0) return std::nullopt;
-        speicherPruefen(inhalt.size() + static_cast<std::size_t>(gelesen));
-        inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
-    }
-    return std::nullopt;
 }
 
 // The value of a hexadecimal digit, -1 for any other character.
@@ -142,8 +82,8 @@ std::optional<std::int32_t> zahlLesen(std::string_view text) {
 void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinition& def,
                          Zeilen& defZeilen) {
     defZeilen.clear();
-    for (auto feld : kWortfelder) defZeilen.push_back(def.*feld);
-    for (auto feld : kZahlfelder) defZeilen.push_back(std::to_string(def.*feld));
+    for (const Wortstelle& stelle : Wortstellen) defZeilen.push_back(def.*stelle.wort);
+    for (auto feld : Zahlstellen) defZeilen.push_back(std::to_string(def.*feld));
 
     AtomareDatei ziel(datei);
     ziel.schreiben(dateiinhalt(defZeilen));
@@ -153,17 +93,6 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
 void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
     defZeilen.clear();
     defZeilen = zeilenTrennen(dateiLesen(datei), kZeilenzahl + 1);
-}
-
-std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
-    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!quelle.offen()) nichtLesbar(datei, errno);
-    std::string inhalt;
-    // A directory opens; reading it is what fails (EISDIR).
-    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
-        nichtLesbar(datei, *fehlernummer);
-    }
-    return inhalt;
 }
 
 Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {
@@ -187,11 +116,6 @@ void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen
     if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
 }
 
-std::string nameBisZumPunkt(const std::filesystem::path& datei) {
-    const std::string name = datei.filename().string();
-    return name.substr(0, name.find('.'));
-}
-
 bool groesseStimmt(const Zeilen& defZeilen) { return defZeilen.size() == kZeilenzahl; }
 
 void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def) {
@@ -199,28 +123,15 @@ void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def) {
     // the end.
     if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
     auto zeile = defZeilen.begin();
-    for (auto feld : kWortfelder) def.*feld = *zeile++;
+    for (const Wortstelle& stelle : Wortstellen) def.*stelle.wort = *zeile++;
     // Each value is stored before the next line is converted: a bad line keeps those before.
-    for (auto feld : kZahlfelder) def.*feld = zahlUmwandeln(*zeile++);
+    for (auto feld : Zahlstellen) def.*feld = zahlUmwandeln(*zeile++);
 }
 
 std::int32_t zahlUmwandeln(const std::string& zeile) {
     const auto zahl = zahlLesen(zeile);
     if (!zahl) throw Fehler("'" + ansiNachUtf8(zeile) + "' ist kein gültiger Integerwert");
     return *zahl;
-}
-
-std::string vollerPfad(const std::filesystem::path& datei) {
-    std::error_code fehler;
-    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
-    // Without a current directory (it was removed) the name is shown as given.
-    return (fehler ? datei : absolut).lexically_normal().string();
-}
-
-Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer) {
-    const std::string pfad = vollerPfad(datei);
-    return Fehler("Datei \"" + pfad + "\" kann nicht erstellt werden. " +
-                  ursachentext(pfad, fehlernummer));
 }
 
 }  // namespace zolmira

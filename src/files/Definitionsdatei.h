@@ -7,7 +7,6 @@
 
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
-#include "files/Systemfehler.h"
 
 namespace zolmira {
 
@@ -40,15 +39,6 @@ void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
 // file's lines into defZeilen, then the size rule, which raises FalscheDateigroesseFehler.
 void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
 
-// The file's name without folder, up to (not including) its first ".": Baum.alt.txt gives
-// Baum. Window titles, catalogue entries and the error box's caption are named this way.
-std::string nameBisZumPunkt(const std::filesystem::path& datei);
-
-// Reads the file's bytes, at most grenze + 1 of them: more than grenze bytes tell the caller
-// that the file is too large, without reading it whole. The file name may be relative to the
-// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
-std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze = SIZE_MAX - 1);
-
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
 // the very end starts no further line. Stops after `hoechstens` lines.
 Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens = SIZE_MAX);
@@ -63,12 +53,5 @@ void zeilenInDefinition(const Zeilen& defZeilen, Kurvendefinition& def);
 
 // A number line: spaces, a sign, decimal digits or "$", "x", "X", "0x", "0X" and hex digits.
 std::int32_t zahlUmwandeln(const std::string& zeile);
-
-// The file name as the messages show it: absolute, against the current directory.
-std::string vollerPfad(const std::filesystem::path& datei);
-
-// The error of a file that cannot be created or emptied for writing:
-// "Datei "%s" kann nicht erstellt werden. %s" with the full path and the system's text.
-Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer);
 
 }  // namespace zolmira

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 #include "platform/Naht.h"
 
 namespace zolmira {

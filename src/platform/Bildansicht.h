@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace zolmira {
 

@@ -5,17 +5,13 @@
 #include <QStyledItemDelegate>
 
 #include "engine/Farbtabelle.h"
+#include "platform/Farben.h"
 
 namespace zolmira {
 
 namespace {
 
 constexpr int Eintragshoehe = 16;
-
-QColor qtFarbe(Farbe farbe) {
-    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                  static_cast<int>((farbe >> 16) & 0xFF));
-}
 
 // A square of the colour with a black frame, as the entries and the closed box show it.
 QPixmap farbfeld(Farbe farbe, int seite) {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/Fehler.h"
-#include "files/Definitionsdatei.h"
+#include "files/Dateizugriff.h"
 #include "platform/Meldung.h"
 
 namespace zolmira {

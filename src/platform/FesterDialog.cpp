@@ -7,11 +7,6 @@
 
 namespace zolmira {
 
-QColor qtFarbe(Farbe farbe) {
-    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                  static_cast<int>((farbe >> 16) & 0xFF));
-}
-
 bool istKlick(const QEvent& ereignis, const QWidget& control) {
     if (ereignis.type() != QEvent::MouseButtonRelease) return false;
     const auto& maus = static_cast<const QMouseEvent&>(ereignis);
@@ -23,9 +18,7 @@ FesterDialog::FesterDialog(const QString& titel, int breite, int hoehe, Farbe hi
     dialograhmenSetzen(*this, knoepfe);
     setWindowTitle(titel);
     setFixedSize(breite, hoehe);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, qtFarbe(hintergrund));
-    setPalette(farben);
+    palettenfarbeSetzen(*this, QPalette::Window, qtFarbe(hintergrund));
     setAutoFillBackground(true);
 }
 

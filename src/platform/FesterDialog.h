@@ -4,6 +4,7 @@
 
 #include "engine/Kurvendefinition.h"
 #include "platform/Dialograhmen.h"
+#include "platform/Farben.h"
 
 namespace zolmira {
 
@@ -23,8 +24,5 @@ class FesterDialog : public QDialog {
 
 // A click as a control sees it: the left button released over the control.
 bool istKlick(const QEvent& ereignis, const QWidget& control);
-
-// A colour value 0x00BBGGRR as Qt's colour.
-QColor qtFarbe(Farbe farbe);
 
 }  // namespace zolmira

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace zolmira {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/Zeichenlauf.h"
+#include "leinwand/Leinwand.h"
 #include "platform/FesterDialog.h"
-#include "platform/Leinwand.h"
 
 namespace zolmira {
 
@@ -49,15 +49,6 @@ class Ausmessung final : public Zeichenflaeche {
     std::int32_t rechts_ = INT32_MIN;
     std::int32_t oben_ = INT32_MAX;
     std::int32_t unten_ = INT32_MIN;
-};
-
-class Flaechenlauf final : public Laufumgebung {
-  public:
-    explicit Flaechenlauf(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
-    Zeichenflaeche& flaeche() override { return flaeche_; }
-
-  private:
-    Zeichenflaeche& flaeche_;
 };
 
 QRect umriss(const Kurvendefinition& def, int hoehe) {

@@ -9,11 +9,11 @@
 
 #include "engine/Fehler.h"
 #include "engine/Zeichensatz.h"
-#include "files/Definitionsdatei.h"
+#include "files/Dateizugriff.h"
 #include "platform/Adresse.h"
 #include "platform/Fehlerbox.h"
-#include "platform/RtfLeser.h"
 #include "platform/Schriften.h"
+#include "rtf/RtfLeser.h"
 #include "ui/Figuren.h"
 
 namespace zolmira {
@@ -87,9 +87,7 @@ QLabel* TRegelnBox::beschriftung(const char* name, const QString& text, int link
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setFont(schrift("MS Sans Serif", 13, true));
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, qtFarbe(farbe::Rot));
-    label->setPalette(farben);
+    palettenfarbeSetzen(*label, QPalette::WindowText, qtFarbe(farbe::Rot));
     label->move(links, oben);
     label->adjustSize();
     return label;

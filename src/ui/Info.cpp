@@ -26,18 +26,14 @@ void hervorheben(QLabel& label, Farbe farbe) {
     QFont schriftart = schrift("MS Sans Serif", VierzehnPunkt, true);
     schriftart.setUnderline(true);
     label.setFont(schriftart);
-    QPalette farben = label.palette();
-    farben.setColor(QPalette::WindowText, qtFarbe(farbe));
-    label.setPalette(farben);
+    palettenfarbeSetzen(label, QPalette::WindowText, qtFarbe(farbe));
     // Grows from its left edge.
     label.adjustSize();
 }
 
 void zuruecksetzen(QLabel& label) {
     label.setFont(schrift("MS Sans Serif", ZehnPunkt, true));
-    QPalette farben = label.palette();
-    farben.setColor(QPalette::WindowText, qtFarbe(Schwarz));
-    label.setPalette(farben);
+    palettenfarbeSetzen(label, QPalette::WindowText, qtFarbe(Schwarz));
     label.adjustSize();
 }
 
@@ -45,9 +41,7 @@ void zuruecksetzen(QLabel& label) {
 
 Tafel::Tafel(QWidget* eltern) : QFrame(eltern) {
     setAutoFillBackground(true);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, qtFarbe(Limone));
-    setPalette(farben);
+    palettenfarbeSetzen(*this, QPalette::Window, qtFarbe(Limone));
 }
 
 void Tafel::paintEvent(QPaintEvent* /*ereignis*/) {
@@ -108,9 +102,7 @@ QLabel* TInfoBox::beschriftung(const char* name, const QString& text, int links,
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(schriftart);
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, farbe);
-    label->setPalette(farben);
+    palettenfarbeSetzen(*label, QPalette::WindowText, farbe);
     label->move(links, oben);
     label->adjustSize();
     return label;

@@ -41,6 +41,11 @@ TKurven::TKurven() : Bild(new Bildanzeige(this)), lauf_(*this) {
     escapeAnnehmen();
 }
 
+void TKurven::figurBenennen(const QString& name) {
+    figurenname_ = name;
+    setWindowTitle("Zolmira (" + name + ")");
+}
+
 int TKurven::clientBreite() const { return Bild->width(); }
 
 int TKurven::clientHoehe() const { return Bild->height(); }
@@ -125,7 +130,7 @@ void TKurven::befehlVerbinden(QAction& punkt, void (TKurven::*handler)()) {
 void TKurven::FormCreate() {
     befehlAusfuehren([this] {
         startwerteSetzen(Definition, clientBreite(), clientHoehe());
-        setWindowTitle("Zolmira (Schneeflockenkurve)");
+        figurBenennen("Schneeflockenkurve");
         Definition.Blaetter = false;
         StartClick();
         KatalogeFuellen();
@@ -133,27 +138,13 @@ void TKurven::FormCreate() {
 }
 
 void TKurven::StartClick() {
-    constexpr int HoechsteSchachtelung = 2;
-    if (laufende_ == HoechsteSchachtelung) {
-        // As the nested run would have: it clears the flag of an earlier abort.
-        Abbruch = false;
-        lauf_.neustartVerlangen();
-        return;
-    }
-    ++laufende_;
-    bool nochmal = false;
-    do {
-        befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); });
-        // An abort that came after the request stops this run and the outer one for good.
-        nochmal = lauf_.neustartAbholen() && !Abbruch;
-    } while (nochmal);
-    --laufende_;
+    Laeufe.starten([this] { befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); }); });
 }
 
 void TKurven::NeuClick() {
     neuwerteSetzen(Definition, clientBreite(), clientHoehe(), neuFarben_.naechste());
     ParameterDLG->DefinitionEintragen(Definition);
-    setWindowTitle("Zolmira (selbst definiertes Fraktal)");
+    figurBenennen("selbst definiertes Fraktal");
     bildLoeschen(lauf_.flaeche(), Definition.Hintergrundfarbe);
     auswahlImBild_ = false;
     Bild->update();
@@ -162,7 +153,7 @@ void TKurven::NeuClick() {
 void TKurven::QuitClick() {
     if (!bestaetigen("Programmabbruch")) return;
     warnen("Das Zeichnen wird abgebrochen!");
-    Abbruch = true;
+    Laeufe.abbrechen();
     mauszeigerSetzen(Mauszeiger::Normal);
     Bild->show();
 }

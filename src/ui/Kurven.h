@@ -10,6 +10,7 @@
 #include "platform/Maus.h"
 #include "ui/Bild.h"
 #include "ui/Kurvenlauf.h"
+#include "ui/Laufordnung.h"
 
 class QAction;
 class QMenu;
@@ -40,15 +41,15 @@ class TKurven : public QMainWindow {
     // The client area, which Bild always fills.
     int clientBreite() const;
     int clientHoehe() const;
+    // The figure's name, and the caption "Zolmira (" + name + ")".
+    void figurBenennen(const QString& name);
+    const QString& figurenname() const { return figurenname_; }
     Ereignisbedienung& ereignisbedienung() { return lauf_.ereignisbedienung(); }
 
     // Handlers; the Click handlers can be called from any other handler.
     void FormCreate();
-    // The drawing run of the current definition; reports its own failure. Inside a run it
-    // runs a complete inner run, after which the interrupted run goes on. Runs nest no
-    // deeper than that: a start inside the inner run (dragging the frame sends a size
-    // notification at every serving) restarts the inner run instead. Otherwise every
-    // notification would nest a run with its own word, until the stack or the memory ran out.
+    // The drawing run of the current definition, under the rules of Laufordnung; reports its
+    // own failure.
     void StartClick();
     void NeuClick();
     void QuitClick();
@@ -110,7 +111,8 @@ class TKurven : public QMainWindow {
     std::string Startverzeichnis;
     Zeilen DefZeilen;
     Kurvendefinition Definition;
-    bool Abbruch = false;
+    // The nesting of runs, the abort flag Abbruch and the parameter dialog's OK run.
+    Laufordnung Laeufe;
 
   protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -144,12 +146,11 @@ class TKurven : public QMainWindow {
     Leinwand bildOhneAuswahl() const;
 
     Kurvenlauf lauf_;
-    // Runs in progress, the outer one included.
-    int laufende_ = 0;
     // Whether the outline of Auswahl is in the picture: a press draws it, "Neu" clears the
     // picture under it and keeps Auswahl.
     bool auswahlImBild_ = false;
     NeuFarbgenerator neuFarben_;
+    QString figurenname_;
     bool zentriert_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <filesystem>
 
+#include "files/Dateizugriff.h"
 #include "files/Definitionsdatei.h"
 #include "files/Katalog.h"
 #include "platform/Fehlerbox.h"
@@ -35,8 +36,6 @@ std::filesystem::path dateipfad(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
-QString fenstertitel(const QString& name) { return "Zolmira (" + name + ")"; }
-
 QString titelname(const std::filesystem::path& datei) {
     return QFile::decodeName(QByteArray::fromStdString(nameBisZumPunkt(datei)));
 }
@@ -52,7 +51,7 @@ void TKurven::LadenClick() {
 void TKurven::gewaehlteDateiLaden() {
     const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
     definitionsdateiLesen(datei, DefZeilen);
-    setWindowTitle(fenstertitel(titelname(datei)));
+    figurBenennen(titelname(datei));
     ZeilenUebernehmen();
 }
 
@@ -61,7 +60,7 @@ void TKurven::SpeichernClick() {
     if (!DateiSpeichern.ausfuehren()) return;
     const std::filesystem::path datei = dateipfad(DateiSpeichern.dateiname);
     definitionSchreiben(datei, Definition, DefZeilen);
-    setWindowTitle(fenstertitel(titelname(datei)));
+    figurBenennen(titelname(datei));
 }
 
 void TKurven::ZeilenUebernehmen() {
@@ -109,7 +108,7 @@ void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QActio
     if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
     verzeichnisWechseln(Startverzeichnis + ordnertext);
     definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen);
-    setWindowTitle(fenstertitel(name));
+    figurBenennen(name);
     ZeilenUebernehmen();
 }
 

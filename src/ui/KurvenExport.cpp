@@ -1,14 +1,14 @@
 // The main window's picture export: the picture as it shows as a PNG file, or the current
-// definition drawn once more as SVG at the window's size, with the renderer's writers.
+// definition drawn once more as SVG at the window's size, with the writers of the picture output.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "bildausgabe/Bildausgabe.h"
 #include "engine/Fehler.h"
 #include "platform/Mauszeiger.h"
-#include "tools/Rendern.h"
 #include "ui/Kurven.h"
 
 namespace zolmira {
@@ -27,13 +27,6 @@ Exportformat exportformat(const QString& datei, int filter) {
     if (endung == "svg") return Exportformat::Svg;
     if (endung == "png") return Exportformat::Png;
     return filter == static_cast<int>(Exportformat::Svg) ? Exportformat::Svg : Exportformat::Png;
-}
-
-// The figure's name as the caption shows it: "Zolmira (Baum)" gives Baum.
-QString figurenname(const QString& titel) {
-    const QString anfang = "Zolmira (";
-    if (!titel.startsWith(anfang) || !titel.endsWith(')')) return "Zolmira";
-    return titel.mid(anfang.size(), titel.size() - anfang.size() - 1);
 }
 
 // Where the dialog opens: the folder of the last export, at first the user's picture folder.
@@ -56,7 +49,7 @@ void TKurven::BildExportierenClick() {
     einstellungen.standardendung.clear();
     einstellungen.ueberschreibenBestaetigen = true;
     DateiExportieren.dateiname =
-        QDir(exportordner(letzteDatei)).filePath(figurenname(windowTitle()));
+        QDir(exportordner(letzteDatei)).filePath(figurenname_.isEmpty() ? "Zolmira" : figurenname_);
     if (!DateiExportieren.ausfuehren()) {
         DateiExportieren.dateiname = letzteDatei;
         return;

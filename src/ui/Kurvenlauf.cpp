@@ -18,7 +18,7 @@ std::int32_t Kurvenlauf::kipphoehe() { return fenster_.Bild->height(); }
 
 void Kurvenlauf::auswahlZuruecksetzen() { fenster_.Auswahl = {}; }
 
-void Kurvenlauf::abbruchLoeschen() { fenster_.Abbruch = false; }
+void Kurvenlauf::abbruchLoeschen() { fenster_.Laeufe.abbruchLoeschen(); }
 
 void Kurvenlauf::beschaeftigtAnzeigen() {
     mauszeigerSetzen(Mauszeiger::Sanduhr);
@@ -48,6 +48,6 @@ void Kurvenlauf::ereignisseBedienen() {
     ereignisse_.bedienen();
 }
 
-bool Kurvenlauf::abbruch() { return fenster_.Abbruch || neustart_; }
+bool Kurvenlauf::abbruch() { return fenster_.Laeufe.laufBeenden(); }
 
 }  // namespace zolmira

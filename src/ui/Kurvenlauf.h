@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "engine/Zeichenlauf.h"
 #include "platform/Ereignisbedienung.h"
@@ -31,15 +30,9 @@ class Kurvenlauf final : public Laufumgebung {
 
     Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
 
-    // A run asked to start anew: the run in progress stops at its next abort test.
-    void neustartVerlangen() { neustart_ = true; }
-    // Takes the request back and tells whether there was one.
-    bool neustartAbholen() { return std::exchange(neustart_, false); }
-
   private:
     TKurven& fenster_;
     Ereignisbedienung ereignisse_;
-    bool neustart_ = false;
 };
 
 }  // namespace zolmira

@@ -4,15 +4,15 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <array>
 
-#include "platform/Dialograhmen.h"
 #include "platform/Drehfeld.h"
 #include "platform/Farbauswahl.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Glyphenknopf.h"
 #include "platform/Meldung.h"
+#include "platform/Schriften.h"
 #include "platform/Wortfeld.h"
-#include "platform/Zentrieren.h"
 #include "ui/Fenster.h"
 #include "ui/Kurven.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int Breite = 534;
 constexpr int Hoehe = 418;
-const QColor Silber(0xC0, 0xC0, 0xC0);
+constexpr Farbe Silber = 0xC0C0C0;
 
 // What an emptied number field shows again; also its text before the definition is written.
 const QString TiefeVorgabe = "3";
@@ -36,23 +36,38 @@ const QString DWVorgabe = "60";
 constexpr std::int32_t XEntwurfsmaximum = 700;
 constexpr std::int32_t YEntwurfsmaximum = 500;
 
-// Arial, which Liberation Sans stands in for with the same widths.
-QFont arial(int pixelgroesse) {
-    QFont schrift;
-    schrift.setFamilies({"Arial", "Liberation Sans"});
-    schrift.setPixelSize(pixelgroesse);
-    schrift.setBold(true);
-    return schrift;
-}
+// Labels and fields in bold Arial.
+QFont arial(int pixelgroesse) { return schrift("Arial", pixelgroesse, true); }
 
-// The dialog's own font, bold and 11 pixels high; a plain sans serif of the same build.
-QFont dialogschrift() {
-    QFont schrift;
-    schrift.setFamilies({"Liberation Sans", "DejaVu Sans"});
-    schrift.setPixelSize(11);
-    schrift.setBold(true);
-    return schrift;
-}
+// Each control with the member of the definition that it edits, words in the order of the
+// definition file, numbers in the order in which OK copies them.
+struct Wortpaar {
+    Wortfeld* TParameterDLG::*feld;
+    std::string Kurvendefinition::*wort;
+};
+constexpr std::array<Wortpaar, 8> Wortpaare = {{
+    {&TParameterDLG::InitiatorEdit, &Kurvendefinition::Axiom},
+    {&TParameterDLG::GeneratorGEdit, &Kurvendefinition::GeneratorG},
+    {&TParameterDLG::GeneratorEEdit, &Kurvendefinition::GeneratorE},
+    {&TParameterDLG::GeneratorFEdit, &Kurvendefinition::GeneratorF},
+    {&TParameterDLG::GeneratorXEdit, &Kurvendefinition::GeneratorX},
+    {&TParameterDLG::GeneratorYEdit, &Kurvendefinition::GeneratorY},
+    {&TParameterDLG::GeneratorWEdit, &Kurvendefinition::GeneratorW},
+    {&TParameterDLG::GeneratorZEdit, &Kurvendefinition::GeneratorZ},
+}};
+
+struct Zahlpaar {
+    Drehfeld* TParameterDLG::*feld;
+    std::int32_t Kurvendefinition::*zahl;
+};
+constexpr std::array<Zahlpaar, 6> Zahlpaare = {{
+    {&TParameterDLG::TiefeEdit, &Kurvendefinition::Tiefe},
+    {&TParameterDLG::LaengeEdit, &Kurvendefinition::Laenge},
+    {&TParameterDLG::XEdit, &Kurvendefinition::XStart},
+    {&TParameterDLG::YEdit, &Kurvendefinition::YStart},
+    {&TParameterDLG::RichtungEdit, &Kurvendefinition::Richtung},
+    {&TParameterDLG::DWEdit, &Kurvendefinition::Winkelzuwachs},
+}};
 
 void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
     if (feld.text().isEmpty()) feld.setText(vorgabe);
@@ -60,16 +75,9 @@ void leerAuffuellen(Drehfeld& feld, const QString& vorgabe) {
 
 }  // namespace
 
-TParameterDLG::TParameterDLG() {
+TParameterDLG::TParameterDLG() : FesterDialog("Parameter", Breite, Hoehe, Silber) {
     setObjectName("ParameterDLG");
-    setWindowTitle("Parameter");
-    dialograhmenSetzen(*this);
-    setFixedSize(Breite, Hoehe);
-    setFont(dialogschrift());
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Silber);
-    setPalette(farben);
-    setAutoFillBackground(true);
+    setFont(schrift("MS Sans Serif", 11, true));
 
     BevelEingaben = new QFrame(this);
     BevelEingaben->setObjectName("BevelEingaben");
@@ -206,29 +214,15 @@ void TParameterDLG::FormCreate() {
 }
 
 void TParameterDLG::DefinitionEintragen(const Kurvendefinition& definition) {
-    InitiatorEdit->bytesSetzen(definition.Axiom);
-    GeneratorGEdit->bytesSetzen(definition.GeneratorG);
-    GeneratorEEdit->bytesSetzen(definition.GeneratorE);
-    GeneratorFEdit->bytesSetzen(definition.GeneratorF);
-    GeneratorXEdit->bytesSetzen(definition.GeneratorX);
-    GeneratorYEdit->bytesSetzen(definition.GeneratorY);
-    GeneratorWEdit->bytesSetzen(definition.GeneratorW);
-    GeneratorZEdit->bytesSetzen(definition.GeneratorZ);
-    TiefeEdit->wertSetzen(definition.Tiefe);
-    LaengeEdit->wertSetzen(definition.Laenge);
-    XEdit->wertSetzen(definition.XStart);
-    YEdit->wertSetzen(definition.YStart);
-    RichtungEdit->wertSetzen(definition.Richtung);
-    DWEdit->wertSetzen(definition.Winkelzuwachs);
+    for (const Wortpaar& paar : Wortpaare) (this->*paar.feld)->bytesSetzen(definition.*paar.wort);
+    for (const Zahlpaar& paar : Zahlpaare) (this->*paar.feld)->wertSetzen(definition.*paar.zahl);
 }
 
 void TParameterDLG::okGedrueckt() {
     // A second OK while the first one's run serves events starts nothing.
-    if (okLauf_) return;
+    if (Kurven->Laeufe.okLaeuft()) return;
     setResult(Accepted);
-    okLauf_ = true;
-    befehlAusfuehren([this] { OKBtnClick(); });
-    okLauf_ = false;
+    Kurven->Laeufe.okAusfuehren([this] { befehlAusfuehren([this] { OKBtnClick(); }); });
     accept();
 }
 
@@ -239,36 +233,26 @@ void TParameterDLG::OKBtnClick() {
         return;
     }
     Kurvendefinition& definition = Kurven->Definition;
-    definition.Tiefe = TiefeEdit->wert();
-    definition.Laenge = LaengeEdit->wert();
-    definition.XStart = XEdit->wert();
-    definition.YStart = YEdit->wert();
-    definition.Richtung = RichtungEdit->wert();
-    definition.Winkelzuwachs = DWEdit->wert();
-    definition.Axiom = InitiatorEdit->bytes();
-    definition.GeneratorG = GeneratorGEdit->bytes();
-    definition.GeneratorE = GeneratorEEdit->bytes();
-    definition.GeneratorF = GeneratorFEdit->bytes();
-    definition.GeneratorX = GeneratorXEdit->bytes();
-    definition.GeneratorY = GeneratorYEdit->bytes();
-    definition.GeneratorW = GeneratorWEdit->bytes();
-    definition.GeneratorZ = GeneratorZEdit->bytes();
+    for (const Zahlpaar& paar : Zahlpaare) definition.*paar.zahl = (this->*paar.feld)->wert();
+    for (const Wortpaar& paar : Wortpaare) definition.*paar.wort = (this->*paar.feld)->bytes();
     definition.Zeichenfarbe = Farben->farbe();
     definition.Hintergrundfarbe = HFarben->farbe();
     definition.Blaetter = Blatt->isChecked();
     Kurven->StartClick();
 }
 
+bool TParameterDLG::zeichnetNoch() const { return Kurven->Laeufe.okLaeuft(); }
+
 void TParameterDLG::CancelBtnClick() { reject(); }
 
 void TParameterDLG::reject() {
     // The main window's abort cannot be reached while this dialog is modal; during OK's run
     // Cancel, Escape and the close box offer it here, and the dialog stays open.
-    if (okLauf_) {
+    if (Kurven->Laeufe.okLaeuft()) {
         befehlAusfuehren([] { Kurven->QuitClick(); });
         return;
     }
-    QDialog::reject();
+    FesterDialog::reject();
 }
 
 void TParameterDLG::HFarbenClick() { Kurven->Definition.Hintergrundfarbe = HFarben->farbe(); }
@@ -292,12 +276,7 @@ void TParameterDLG::keyPressEvent(QKeyEvent* ereignis) {
         CancelBtn->click();
         return;
     }
-    QDialog::keyPressEvent(ereignis);
-}
-
-void TParameterDLG::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    zentrieren(*this);
+    FesterDialog::keyPressEvent(ereignis);
 }
 
 }  // namespace zolmira

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "engine/Kurvendefinition.h"
+#include "platform/FesterDialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -19,7 +19,7 @@ class Wortfeld;
 // The parameter dialog: its controls are an editing copy of the main window's definition,
 // filled once at creation and afterwards only by the user, "Neu" and a taken-over file. OK
 // copies them into the definition and draws; Cancel copies nothing. Shown modally.
-class TParameterDLG : public QDialog {
+class TParameterDLG : public FesterDialog {
     Q_OBJECT
 
   public:
@@ -65,7 +65,7 @@ class TParameterDLG : public QDialog {
     Glyphenknopf* CancelBtn;
 
     // Whether the drawing run started by OK is still in progress.
-    bool zeichnetNoch() const { return okLauf_; }
+    bool zeichnetNoch() const;
 
   public slots:
     // The close box and Escape; during OK's drawing run they ask to abandon it instead.
@@ -73,7 +73,6 @@ class TParameterDLG : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
 
   private:
     void zahlenfelderAnlegen();
@@ -91,8 +90,6 @@ class TParameterDLG : public QDialog {
     void okGedrueckt();
     void abbrechenGedrueckt();
     void laufAbbrechen();
-
-    bool okLauf_ = false;
 };
 
 }  // namespace zolmira

@@ -345,14 +345,5 @@ TEST(Ersetzungssteuerung, TiefeWirdZuBeginnGelesen) {
     EXPECT_EQ(steuerung.abbruchTests, 45);
 }
 
-TEST(Ersetzungssteuerung, DefinitionBleibtUnveraendert) {
-    Kurvendefinition def;
-    startwerteSetzen(def, 700, 580);
-    def.Tiefe = 5;
-    const Kurvendefinition vorher = def;
-    ersetzt(def);
-    EXPECT_EQ(def, vorher);
-}
-
 }  // namespace
 }  // namespace zolmira

@@ -12,6 +12,7 @@
 #include "engine/Kurvendefinition.h"
 #include "engine/Schildkroete.h"
 #include "engine/Speicherbudget.h"
+#include "engine/Zeichenlauf.h"
 
 namespace zolmira {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
@@ -98,6 +99,33 @@ TEST(NeuFarbgenerator, WerteVonNullBisFuenfzehnEtwaGleichVerteilt) {
 TEST(NeuFarbgenerator, FolgeIstNichtKonstant) {
     const std::vector<Farbe> folge = farbfolge(8);
     EXPECT_GT(std::set<Farbe>(folge.begin(), folge.end()).size(), 1u);
+}
+
+// Each generator symbol finds its own word: a mix-up of two members would rewrite one
+// symbol with another's word.
+TEST(Generatorwort, JedesSymbolFindetSeinWort) {
+    Kurvendefinition def;
+    def.GeneratorG = "gg";
+    def.GeneratorE = "ee";
+    def.GeneratorF = "ff";
+    def.GeneratorX = "xx";
+    def.GeneratorY = "yy";
+    def.GeneratorW = "ww";
+    def.GeneratorZ = "zz";
+    const std::vector<std::pair<char, const char*>> erwartet = {
+        {'G', "gg"}, {'E', "ee"}, {'F', "ff"}, {'X', "xx"}, {'Y', "yy"}, {'W', "ww"}, {'Z', "zz"}};
+    for (const auto& [symbol, wort] : erwartet) {
+        const std::string* gefunden = generatorwort(def, symbol);
+        ASSERT_NE(gefunden, nullptr) << symbol;
+        EXPECT_EQ(*gefunden, wort) << symbol;
+    }
+}
+
+TEST(Generatorwort, AndereZeichenHabenKeines) {
+    Kurvendefinition def;
+    for (const char zeichen : "\0Aagf+-[]!|/\\<>"s) {
+        EXPECT_EQ(generatorwort(def, zeichen), nullptr) << int(zeichen);
+    }
 }
 
 }  // namespace

@@ -250,45 +250,53 @@ TEST_F(Zeichenlauf, InnererLaufUnterbrichtDenAeusseren) {
 
 // A run started while another one waits in a serving or in the word display gets only what
 // the waiting run leaves of the memory budget; once that run has ended, all of it again.
-TEST_F(Zeichenlauf, EinInnererLaufTeiltDasBudgetMitDemWartenden) {
-    const struct {
-        const char* wo;
-        std::int32_t tiefe;
-        bool wortAnzeigen;
-    } faelle[] = {
-        {"beim Zeichnen", 0, false}, {"beim Ersetzen", 40, false}, {"in der Anzeige", 0, true}};
+struct Wartefall {
+    const char* name;
+    std::int32_t tiefe;
+    bool wortAnzeigen;
+};
+
+void PrintTo(const Wartefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class InnererLauf : public Zeichenlauf, public ::testing::WithParamInterface<Wartefall> {};
+
+TEST_P(InnererLauf, TeiltDasBudgetMitDemWartenden) {
+    const Wartefall& fall = GetParam();
     const SpeicherbudgetSetzen budget(10000);
     Kurvendefinition innen = def;
     innen.Axiom = std::string(3000, 'G');
     innen.GeneratorG = "G";
     innen.Tiefe = 1;  // the pass needs 6000 bytes
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.wo);
-        def.Axiom = std::string(5000, 'F');
-        def.GeneratorF = "F";
-        def.Tiefe = fall.tiefe;
-        umgebung.wortAnzeigenGesetzt = fall.wortAnzeigen;
-        std::optional<std::string> innerFehler;
-        std::function<void()> innererLauf = [&] {
-            if (innerFehler) return;
-            try {
-                zeichenlauf(innen, umgebung);
-                innerFehler = "";
-            } catch (const Fehler& fehler) {
-                innerFehler = fehler.what();
-            }
-        };
-        (fall.wortAnzeigen ? umgebung.beimWortZeigen : umgebung.beimBedienen) = innererLauf;
-        EXPECT_EQ(laufen(), "");
-        umgebung.beimBedienen = nullptr;
-        umgebung.beimWortZeigen = nullptr;
-        EXPECT_EQ(innerFehler, "Zu wenig Arbeitsspeicher");
-        umgebung.wortAnzeigenGesetzt = false;
-        Ausgang alleine = Ausgang::Abgebrochen;
-        EXPECT_NO_THROW(alleine = zeichenlauf(innen, umgebung));
-        EXPECT_EQ(alleine, Ausgang::Fertig);
-    }
+    def.Axiom = std::string(5000, 'F');
+    def.GeneratorF = "F";
+    def.Tiefe = fall.tiefe;
+    umgebung.wortAnzeigenGesetzt = fall.wortAnzeigen;
+    std::optional<std::string> innerFehler;
+    std::function<void()> innererLauf = [&] {
+        if (innerFehler) return;
+        try {
+            zeichenlauf(innen, umgebung);
+            innerFehler = "";
+        } catch (const Fehler& fehler) {
+            innerFehler = fehler.what();
+        }
+    };
+    (fall.wortAnzeigen ? umgebung.beimWortZeigen : umgebung.beimBedienen) = innererLauf;
+    EXPECT_EQ(laufen(), "");
+    umgebung.beimBedienen = nullptr;
+    umgebung.beimWortZeigen = nullptr;
+    EXPECT_EQ(innerFehler, "Zu wenig Arbeitsspeicher");
+    umgebung.wortAnzeigenGesetzt = false;
+    Ausgang alleine = Ausgang::Abgebrochen;
+    EXPECT_NO_THROW(alleine = zeichenlauf(innen, umgebung));
+    EXPECT_EQ(alleine, Ausgang::Fertig);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zeichenlauf, InnererLauf,
+                         ::testing::Values(Wartefall{"BeimZeichnen", 0, false},
+                                           Wartefall{"BeimErsetzen", 40, false},
+                                           Wartefall{"InDerAnzeige", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira

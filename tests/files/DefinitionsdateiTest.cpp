@@ -19,6 +19,7 @@
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
 #include "engine/Speicherbudget.h"
+#include "files/Dateizugriff.h"
 #include "files/Definitionsdatei.h"
 
 namespace zolmira {
@@ -73,31 +74,49 @@ TEST_F(Schreiben, ZahlenDezimalOhneFuehrendeNullenUndPlus) {
               "-2147483648\r\n2147483647\r\n-1\r\n150\r\n0\r\n-90\r\n");
 }
 
+// Files in the folder besides those named: a temporary file that was left behind.
+std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
 struct Schreibfehlerfall {
     const char* name;
-    std::string ziel;     // below the test's folder unless absolute
-    std::string meldung;  // %s stands for the full path
+    std::string ziel;     // below the test's folder
+    std::string meldung;  // the system's text behind the full path
 };
 
-TEST_F(Schreiben, FehlertexteMitVollemPfad) {
+void PrintTo(const Schreibfehlerfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Schreibfehler : public Schreiben, public ::testing::WithParamInterface<Schreibfehlerfall> {};
+
+TEST_P(Schreibfehler, FehlertexteMitVollemPfad) {
+    const Schreibfehlerfall& fall = GetParam();
     fs::create_directory(pfad("Ordner"));
     bytesAblegen(pfad("Datei"), "x");
-    const Schreibfehlerfall faelle[] = {
-        {"fehlender Ordner", "fehlt/neu.txt", "Das System kann den angegebenen Pfad nicht finden"},
-        {"Datei statt Ordner", "Datei/neu.txt",
-         "Das System kann den angegebenen Pfad nicht finden"},
-        {"Ziel ist ein Ordner", "Ordner", "Der angegebene Name bezeichnet einen Ordner"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Kurvendefinition def;
-        Zeilen defZeilen;
-        EXPECT_EQ(fehlertextVon([&] { definitionSchreiben(pfad(fall.ziel), def, defZeilen); }),
-                  "Datei \"" + pfad(fall.ziel).string() + "\" kann nicht erstellt werden. " +
-                      fall.meldung);
-    }
-    EXPECT_FALSE(fs::exists(pfad("fehlt")));
+    const std::vector<std::string> vorher = dateinamen(ordner_);
+    Kurvendefinition def;
+    Zeilen defZeilen;
+    EXPECT_EQ(
+        fehlertextVon([&] { definitionSchreiben(pfad(fall.ziel), def, defZeilen); }),
+        "Datei \"" + pfad(fall.ziel).string() + "\" kann nicht erstellt werden. " + fall.meldung);
+    // Nothing is left behind, and a missing folder is not made.
+    EXPECT_EQ(dateinamen(ordner_), vorher);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Schreiben, Schreibfehler,
+    ::testing::Values(Schreibfehlerfall{"FehlenderOrdner", "fehlt/neu.txt",
+                                        "Das System kann den angegebenen Pfad nicht finden"},
+                      Schreibfehlerfall{"DateiStattOrdner", "Datei/neu.txt",
+                                        "Das System kann den angegebenen Pfad nicht finden"},
+                      Schreibfehlerfall{"ZielIstEinOrdner", "Ordner",
+                                        "Der angegebene Name bezeichnet einen Ordner"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Schreiben, SchreibgeschuetzteDatei) {
     bytesAblegen(pfad("fest.txt"), "alt");
@@ -120,16 +139,6 @@ TEST_F(Schreiben, VolleFestplatteIstStreamSchreibfehler) {
     Zeilen defZeilen;
     EXPECT_EQ(fehlertextVon([&] { definitionSchreiben("/dev/full", def, defZeilen); }),
               "Stream-Schreibfehler");
-}
-
-// Files in the folder besides those named: a temporary file that was left behind.
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
 }
 
 using test::Groessengrenze;
@@ -208,47 +217,57 @@ Kurvendefinition mitZahlen(Kurvendefinition def, std::int32_t xStart, std::int32
     return def;
 }
 
-TEST_F(Lesen, HinUndZurueckGibtDieVierzehnWerte) {
-    const struct {
-        const char* name;
-        Kurvendefinition def;
-    } faelle[] = {
-        {"Schneeflocke", mitZahlen(mitWorten("F--F--F", "", "", "F+F--F+F", "", "", "", ""), 175,
-                                   386, 3, 10, 0, 60)},
-        {"Leerzeichen an den Wortenden",
-         mitZahlen(mitWorten(" F", "G ", "  ", " E E ", "X\t", "\tY", "W", "Z "), 1, 2, 3, 4, 5,
-                   6)},
-        {"Bytes ueber 127",
-         mitZahlen(mitWorten("\xC4\xD6\xDC", "\x80\x81\xFF", "\xEF\xBB\xBF", "\xA0", "\x9F",
-                             "\xE4\xF6\xFC\xDF", "[\xB5]", "\x7F"),
-                   -1, -2, -3, -4, -5, -6)},
-        {"Zahlengrenzen", mitZahlen(mitWorten("", "", "", "", "", "", "", ""), INT32_MIN, INT32_MAX,
-                                    INT32_MAX, INT32_MIN, 0, -360)},
-        {"Werte ausserhalb des Dialogs",
-         mitZahlen(mitWorten("F", "", "", "FF", "", "", "", ""), -5000, 99999, 40, 150, 720, -45)},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Zeilen defZeilen;
-        definitionSchreiben(pfad("rund.txt"), fall.def, defZeilen);
+struct Rundreisefall {
+    const char* name;
+    Kurvendefinition def;
+};
 
-        Zeilen gelesen{"alter Inhalt"};
-        definitionLesen(pfad("rund.txt"), gelesen);
-        ASSERT_TRUE(groesseStimmt(gelesen));
+void PrintTo(const Rundreisefall& fall, std::ostream* aus) { *aus << fall.name; }
 
-        Kurvendefinition ziel;
-        ziel.Hintergrundfarbe = 0x123456;
-        ziel.Zeichenfarbe = 0xABCDEF;
-        ziel.Blaetter = true;
-        zeilenInDefinition(gelesen, ziel);
+class Rundreise : public Lesen, public ::testing::WithParamInterface<Rundreisefall> {};
 
-        Kurvendefinition erwartet = fall.def;
-        erwartet.Hintergrundfarbe = 0x123456;
-        erwartet.Zeichenfarbe = 0xABCDEF;
-        erwartet.Blaetter = true;
-        EXPECT_EQ(ziel, erwartet);
-    }
+TEST_P(Rundreise, HinUndZurueckGibtDieVierzehnWerte) {
+    const Rundreisefall& fall = GetParam();
+    Zeilen defZeilen;
+    definitionSchreiben(pfad("rund.txt"), fall.def, defZeilen);
+
+    Zeilen gelesen{"alter Inhalt"};
+    definitionLesen(pfad("rund.txt"), gelesen);
+    ASSERT_TRUE(groesseStimmt(gelesen));
+
+    Kurvendefinition ziel;
+    ziel.Hintergrundfarbe = 0x123456;
+    ziel.Zeichenfarbe = 0xABCDEF;
+    ziel.Blaetter = true;
+    zeilenInDefinition(gelesen, ziel);
+
+    Kurvendefinition erwartet = fall.def;
+    erwartet.Hintergrundfarbe = 0x123456;
+    erwartet.Zeichenfarbe = 0xABCDEF;
+    erwartet.Blaetter = true;
+    EXPECT_EQ(ziel, erwartet);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesen, Rundreise,
+    ::testing::Values(
+        Rundreisefall{"Schneeflocke",
+                      mitZahlen(mitWorten("F--F--F", "", "", "F+F--F+F", "", "", "", ""), 175, 386,
+                                3, 10, 0, 60)},
+        Rundreisefall{"LeerzeichenAnDenWortenden",
+                      mitZahlen(mitWorten(" F", "G ", "  ", " E E ", "X\t", "\tY", "W", "Z "), 1, 2,
+                                3, 4, 5, 6)},
+        Rundreisefall{"BytesUeber127",
+                      mitZahlen(mitWorten("\xC4\xD6\xDC", "\x80\x81\xFF", "\xEF\xBB\xBF", "\xA0",
+                                          "\x9F", "\xE4\xF6\xFC\xDF", "[\xB5]", "\x7F"),
+                                -1, -2, -3, -4, -5, -6)},
+        Rundreisefall{"Zahlengrenzen",
+                      mitZahlen(mitWorten("", "", "", "", "", "", "", ""), INT32_MIN, INT32_MAX,
+                                INT32_MAX, INT32_MIN, 0, -360)},
+        Rundreisefall{"WerteAusserhalbDesDialogs",
+                      mitZahlen(mitWorten("F", "", "", "FF", "", "", "", ""), -5000, 99999, 40, 150,
+                                720, -45)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lesen, TeilweiseUebernahmeBisZurErstenFalschenZahl) {
     bytesAblegen(pfad("drei.txt"),
@@ -279,53 +298,69 @@ TEST_F(Lesen, ZeilenzahlWirdVorDerUebernahmeGeprueft) {
     EXPECT_EQ(def, vorher);
 }
 
-TEST_F(Lesen, DieDateiLesenPrueftDieZeilenzahlMitEigenemFehler) {
-    const std::string vierzehn = kSchneeflockendatei;
-    const struct {
-        const char* name;
-        std::string inhalt;
-        bool passt;
-    } faelle[] = {
-        {"13 Zeilen", vierzehn.substr(0, vierzehn.size() - 4), false},
-        {"14 Zeilen", vierzehn, true},
-        {"15 Zeilen", vierzehn + "60\r\n", false},
-        {"leer", "", false},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        bytesAblegen(pfad("datei.txt"), fall.inhalt);
-        Zeilen defZeilen;
-        bool eigenerFehler = false;
-        try {
-            definitionsdateiLesen(pfad("datei.txt"), defZeilen);
-        } catch (const Fehlermeldung& fehler) {
-            eigenerFehler = true;
-            EXPECT_STREQ(fehler.what(), "Falsche Dateigröße!");
-        }
-        EXPECT_EQ(eigenerFehler, !fall.passt);
-        // The lines are read either way; the caller decides what to do with them.
-        EXPECT_EQ(defZeilen, zeilenTrennen(fall.inhalt));
+struct Zeilenzahlfall {
+    const char* name;
+    std::string inhalt;
+    bool passt;
+};
+
+void PrintTo(const Zeilenzahlfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Zeilenzahl : public Lesen, public ::testing::WithParamInterface<Zeilenzahlfall> {};
+
+TEST_P(Zeilenzahl, DieDateiLesenPrueftSieMitEigenemFehler) {
+    const Zeilenzahlfall& fall = GetParam();
+    bytesAblegen(pfad("datei.txt"), fall.inhalt);
+    Zeilen defZeilen;
+    bool eigenerFehler = false;
+    try {
+        definitionsdateiLesen(pfad("datei.txt"), defZeilen);
+    } catch (const Fehlermeldung& fehler) {
+        eigenerFehler = true;
+        EXPECT_STREQ(fehler.what(), "Falsche Dateigröße!");
     }
+    EXPECT_EQ(eigenerFehler, !fall.passt);
+    // The lines are read either way; the caller decides what to do with them.
+    EXPECT_EQ(defZeilen, zeilenTrennen(fall.inhalt));
 }
 
-TEST(NameBisZumPunkt, OhneOrdnerUndAbDemErstenPunkt) {
-    const struct {
-        const char* datei;
-        const char* name;
-    } faelle[] = {
-        {"Baum.alt.txt", "Baum"},
-        {"/tmp/a.b/Baum.alt.txt", "Baum"},
-        {"Drachen.txt", "Drachen"},
-        {"ohne Punkt", "ohne Punkt"},
-        {".versteckt.txt", ""},
-        {"zolmira", "zolmira"},
-        {"Ordner/Schnee flocke.txt", "Schnee flocke"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
-        EXPECT_EQ(nameBisZumPunkt(fall.datei), fall.name);
-    }
+const std::string kVierzehnZeilen = kSchneeflockendatei;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesen, Zeilenzahl,
+    ::testing::Values(Zeilenzahlfall{"DreizehnZeilen",
+                                     kVierzehnZeilen.substr(0, kVierzehnZeilen.size() - 4), false},
+                      Zeilenzahlfall{"VierzehnZeilen", kVierzehnZeilen, true},
+                      Zeilenzahlfall{"FuenfzehnZeilen", kVierzehnZeilen + "60\r\n", false},
+                      Zeilenzahlfall{"Leer", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Punktnamefall {
+    const char* name;
+    const char* datei;
+    const char* bisZumPunkt;
+};
+
+void PrintTo(const Punktnamefall& fall, std::ostream* aus) { *aus << fall.datei; }
+
+class NameBisZumPunkt : public ::testing::TestWithParam<Punktnamefall> {};
+
+TEST_P(NameBisZumPunkt, OhneOrdnerUndAbDemErstenPunkt) {
+    const Punktnamefall& fall = GetParam();
+    EXPECT_EQ(nameBisZumPunkt(fall.datei), fall.bisZumPunkt);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateinamen, NameBisZumPunkt,
+    ::testing::Values(Punktnamefall{"ZweiEndungen", "Baum.alt.txt", "Baum"},
+                      Punktnamefall{"PunktImOrdner", "/tmp/a.b/Baum.alt.txt", "Baum"},
+                      Punktnamefall{"EineEndung", "Drachen.txt", "Drachen"},
+                      Punktnamefall{"LeerzeichenOhnePunkt", "ohne Punkt", "ohne Punkt"},
+                      Punktnamefall{"PunktAmAnfang", ".versteckt.txt", ""},
+                      Punktnamefall{"OhneEndung", "zolmira", "zolmira"},
+                      Punktnamefall{"RelativerOrdnerUndLeerzeichen", "Ordner/Schnee flocke.txt",
+                                    "Schnee flocke"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lesen, RelativerNameGegenDasAktuelleVerzeichnis) {
     bytesAblegen(pfad("flocke.txt"), kSchneeflockendatei);
@@ -345,26 +380,34 @@ struct Lesefehlerfall {
     std::string ursache;
 };
 
-TEST_F(Lesen, FehlertexteMitVollemPfadUndLeerenZeilen) {
+void PrintTo(const Lesefehlerfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Lesefehler : public Lesen, public ::testing::WithParamInterface<Lesefehlerfall> {};
+
+TEST_P(Lesefehler, FehlertexteMitVollemPfadUndLeerenZeilen) {
+    const Lesefehlerfall& fall = GetParam();
     fs::create_directory(pfad("Ordner"));
     bytesAblegen(pfad("Datei"), "x");
-    const Lesefehlerfall faelle[] = {
-        {"fehlende Datei", "fehlt.txt", "Das System kann die angegebene Datei nicht finden"},
-        {"fehlender Ordner", "fehlt/a.txt", "Das System kann den angegebenen Pfad nicht finden"},
-        {"Datei statt Ordner", "Datei/a.txt", "Das System kann den angegebenen Pfad nicht finden"},
-        {"Ordner statt Datei", "Ordner", "Der angegebene Name bezeichnet einen Ordner"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Zeilen defZeilen{"alter Inhalt"};
-        const std::string meldung =
-            fehlertextVon([&] { definitionLesen(pfad(fall.datei), defZeilen); });
-        EXPECT_EQ(meldung, "Datei " + pfad(fall.datei).string() + " kann nicht geöffnet werden. " +
-                               fall.ursache);
-        EXPECT_EQ(mitSchlusspunkt(meldung), meldung + ".");
-        EXPECT_TRUE(defZeilen.empty());
-    }
+    Zeilen defZeilen{"alter Inhalt"};
+    const std::string meldung =
+        fehlertextVon([&] { definitionLesen(pfad(fall.datei), defZeilen); });
+    EXPECT_EQ(meldung, "Datei " + pfad(fall.datei).string() + " kann nicht geöffnet werden. " +
+                           fall.ursache);
+    EXPECT_EQ(mitSchlusspunkt(meldung), meldung + ".");
+    EXPECT_TRUE(defZeilen.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesen, Lesefehler,
+    ::testing::Values(Lesefehlerfall{"FehlendeDatei", "fehlt.txt",
+                                     "Das System kann die angegebene Datei nicht finden"},
+                      Lesefehlerfall{"FehlenderOrdner", "fehlt/a.txt",
+                                     "Das System kann den angegebenen Pfad nicht finden"},
+                      Lesefehlerfall{"DateiStattOrdner", "Datei/a.txt",
+                                     "Das System kann den angegebenen Pfad nicht finden"},
+                      Lesefehlerfall{"OrdnerStattDatei", "Ordner",
+                                     "Der angegebene Name bezeichnet einen Ordner"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lesen, DateiOhneLeserecht) {
     bytesAblegen(pfad("geheim.txt"), kSchneeflockendatei);
@@ -408,28 +451,35 @@ TEST_F(Lesen, DateiGroesserAlsDasSpeicherbudget) {
 // ---------------------------------------------------------------------------------------
 // The full path of the messages
 
-class VollerPfad : public DateiTest {};
+struct Pfadfall {
+    const char* name;
+    std::string eingabe;
+    bool absolut;          // the input named by its full path below the test's folder
+    std::string erwartet;  // below the test's folder
+};
 
-TEST_F(VollerPfad, AbsolutUndLexikalischBereinigt) {
+void PrintTo(const Pfadfall& fall, std::ostream* aus) { *aus << fall.eingabe; }
+
+class VollerPfad : public DateiTest, public ::testing::WithParamInterface<Pfadfall> {};
+
+TEST_P(VollerPfad, AbsolutUndLexikalischBereinigt) {
+    const Pfadfall& fall = GetParam();
     fs::create_directory(pfad("echt"));
     fs::create_directory_symlink(pfad("echt"), pfad("verweis"));
     fs::current_path(ordner_);
-    const struct {
-        fs::path eingabe;
-        fs::path erwartet;
-    } faelle[] = {
-        {"a.txt", pfad("a.txt")},
-        {"./b/../a.txt", pfad("a.txt")},
-        {"x//y/./z.txt", pfad("x/y/z.txt")},
-        {pfad("c/../d.txt"), pfad("d.txt")},
-        // A link is shown as the user named it, not resolved.
-        {"verweis/e.txt", pfad("verweis/e.txt")},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.eingabe.string());
-        EXPECT_EQ(vollerPfad(fall.eingabe), fall.erwartet.string());
-    }
+    const fs::path eingabe = fall.absolut ? pfad(fall.eingabe) : fs::path(fall.eingabe);
+    EXPECT_EQ(vollerPfad(eingabe), pfad(fall.erwartet).string());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateinamen, VollerPfad,
+    ::testing::Values(Pfadfall{"Relativ", "a.txt", false, "a.txt"},
+                      Pfadfall{"PunktUndZurueck", "./b/../a.txt", false, "a.txt"},
+                      Pfadfall{"DoppelterSchraegstrich", "x//y/./z.txt", false, "x/y/z.txt"},
+                      Pfadfall{"AbsolutMitZurueck", "c/../d.txt", true, "d.txt"},
+                      // A link is shown as the user named it, not resolved.
+                      Pfadfall{"Verweis", "verweis/e.txt", false, "verweis/e.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,28 +50,47 @@ TEST_F(Katalogsuche, LeererOrdnerGibtKeineNamen) {
     EXPECT_TRUE(katalogdateien().empty());
 }
 
-TEST_F(Katalogsuche, OrdnerwechselUndSeineFehler) {
-    fs::create_directories(pfad("Kurven-Definitionen/L-Systeme"));
-    bytesAblegen(pfad("Datei"), "x");
-    fs::current_path(ordner_);
-    const struct {
-        const char* name;
-        std::string ordner;
-        const char* meldung;
-    } faelle[] = {
-        {"letzter Ordner fehlt", "Kurven-Definitionen/L2-Systeme", "Datei nicht gefunden"},
-        {"Ordner darueber fehlt", "Fehlt/L-Systeme", "Ungültiger Dateiname"},
-        {"Datei statt Ordner", "Datei", "Ungültiger Dateiname"},
-        {"Datei im Pfad", "Datei/L-Systeme", "Ungültiger Dateiname"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(fehlertextVon([&] { verzeichnisWechseln(pfad(fall.ordner)); }), fall.meldung);
-        EXPECT_EQ(fs::current_path(), ordner_);
+class Ordnerwechsel : public Katalogsuche {
+  protected:
+    void SetUp() override {
+        Katalogsuche::SetUp();
+        fs::create_directories(pfad("Kurven-Definitionen/L-Systeme"));
+        bytesAblegen(pfad("Datei"), "x");
+        fs::current_path(ordner_);
     }
+};
+
+TEST_F(Ordnerwechsel, InEinenVorhandenenOrdner) {
     verzeichnisWechseln(pfad("Kurven-Definitionen/L-Systeme"));
     EXPECT_EQ(fs::current_path(), pfad("Kurven-Definitionen/L-Systeme"));
 }
+
+struct Ordnerwechselfall {
+    const char* name;
+    std::string ordner;
+    const char* meldung;
+};
+
+void PrintTo(const Ordnerwechselfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Ordnerwechselfehler : public Ordnerwechsel,
+                            public ::testing::WithParamInterface<Ordnerwechselfall> {};
+
+TEST_P(Ordnerwechselfehler, WirdGemeldetUndLaesstDenOrdner) {
+    const Ordnerwechselfall& fall = GetParam();
+    EXPECT_EQ(fehlertextVon([&] { verzeichnisWechseln(pfad(fall.ordner)); }), fall.meldung);
+    EXPECT_EQ(fs::current_path(), ordner_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Katalogsuche, Ordnerwechselfehler,
+    ::testing::Values(Ordnerwechselfall{"LetzterOrdnerFehlt", "Kurven-Definitionen/L2-Systeme",
+                                        "Datei nicht gefunden"},
+                      Ordnerwechselfall{"OrdnerDarueberFehlt", "Fehlt/L-Systeme",
+                                        "Ungültiger Dateiname"},
+                      Ordnerwechselfall{"DateiStattOrdner", "Datei", "Ungültiger Dateiname"},
+                      Ordnerwechselfall{"DateiImPfad", "Datei/L-Systeme", "Ungültiger Dateiname"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Katalogsuche, OrdnerOhneZugriff) {
     fs::create_directory(pfad("zu"));
@@ -82,27 +102,33 @@ TEST_F(Katalogsuche, OrdnerOhneZugriff) {
     EXPECT_EQ(*meldung, "Dateizugriff verweigert");
 }
 
-// EIO (5) and EINTR (4) have no code of their own; they must not read as the codes of the
-// same values.
-TEST(Verzeichnisfehler, CodesDerUrsachen) {
-    const struct {
-        int fehlernummer;
-        const char* text;
-    } faelle[] = {
-        {EACCES, "Dateizugriff verweigert"},
-        {EPERM, "Dateizugriff verweigert"},
-        {EMFILE, "Zu viele geöffnete Dateien"},
-        {ENFILE, "Zu viele geöffnete Dateien"},
-        {ENOTDIR, "Ungültiger Dateiname"},
-        {ELOOP, "E/A-Fehler 40"},
-        {EIO, "E/A-Fehler 5"},
-        {EINTR, "E/A-Fehler 4"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.fehlernummer);
-        EXPECT_EQ(std::string(verzeichnisFehler("/", fall.fehlernummer).what()), fall.text);
-    }
+struct Ursachenfall {
+    const char* name;  // the error number's name
+    int fehlernummer;
+    const char* text;
+};
+
+void PrintTo(const Ursachenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Verzeichnisfehler : public ::testing::TestWithParam<Ursachenfall> {};
+
+TEST_P(Verzeichnisfehler, CodesDerUrsachen) {
+    const Ursachenfall& fall = GetParam();
+    EXPECT_EQ(std::string(verzeichnisFehler("/", fall.fehlernummer).what()), fall.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Katalog, Verzeichnisfehler,
+    ::testing::Values(Ursachenfall{"EACCES", EACCES, "Dateizugriff verweigert"},
+                      Ursachenfall{"EPERM", EPERM, "Dateizugriff verweigert"},
+                      Ursachenfall{"EMFILE", EMFILE, "Zu viele geöffnete Dateien"},
+                      Ursachenfall{"ENFILE", ENFILE, "Zu viele geöffnete Dateien"},
+                      Ursachenfall{"ENOTDIR", ENOTDIR, "Ungültiger Dateiname"},
+                      Ursachenfall{"ELOOP", ELOOP, "E/A-Fehler 40"},
+                      // No code of their own: they must not read as the codes of their values.
+                      Ursachenfall{"EIO", EIO, "E/A-Fehler 5"},
+                      Ursachenfall{"EINTR", EINTR, "E/A-Fehler 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "files/Definitionsdatei.h"
@@ -15,35 +16,41 @@ struct Trennfall {
     Zeilen zeilen;
 };
 
-TEST(ZeilenTrennen, Zeilenenden) {
-    const Trennfall faelle[] = {
-        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
-        {"nur LF", "a\nb\n", {"a", "b"}},
-        {"nur CR", "a\rb\r", {"a", "b"}},
-        {"gemischt", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"LF CR sind zwei Umbrueche", "a\n\rb", {"a", "", "b"}},
-        {"LF CR LF", "a\n\r\nb", {"a", "", "b"}},
-        {"CR CR", "a\r\rb", {"a", "", "b"}},
-        {"leere Zeilen in der Mitte und am Ende", "\r\na\r\n\r\n\r\n", {"", "a", "", ""}},
-        {"ohne letzten Umbruch", "a\r\nb", {"a", "b"}},
-        {"nur ein Umbruch", "\r\n", {""}},
-        {"leere Datei", "", {}},
-        {"NUL beendet den Text", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},
-        {"NUL am Anfang", "\0a\r\n"s, {}},
-        {"NUL nach einem Umbruch", "a\r\n\0b"s, {"a"}},
-        {"Leerzeichen und Tabs bleiben", " a \t\r\n\t", {" a \t", "\t"}},
-        {"Bytes ueber 127 und BOM bleiben",
-         "\xEF\xBB\xBF"
-         "F\xE4\r\n\xFF",
-         {"\xEF\xBB\xBF"
-          "F\xE4",
-          "\xFF"}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(zeilenTrennen(fall.bytes), fall.zeilen);
-    }
+void PrintTo(const Trennfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Zeilenenden : public ::testing::TestWithParam<Trennfall> {};
+
+TEST_P(Zeilenenden, TrennenDieZeilen) {
+    const Trennfall& fall = GetParam();
+    EXPECT_EQ(zeilenTrennen(fall.bytes), fall.zeilen);
 }
+
+const Trennfall kTrennfaelle[] = {
+    {"CrLf", "a\r\nb\r\n", {"a", "b"}},
+    {"NurLf", "a\nb\n", {"a", "b"}},
+    {"NurCr", "a\rb\r", {"a", "b"}},
+    {"Gemischt", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+    {"LfCrSindZweiUmbrueche", "a\n\rb", {"a", "", "b"}},
+    {"LfCrLf", "a\n\r\nb", {"a", "", "b"}},
+    {"CrCr", "a\r\rb", {"a", "", "b"}},
+    {"LeereZeilenInDerMitteUndAmEnde", "\r\na\r\n\r\n\r\n", {"", "a", "", ""}},
+    {"OhneLetztenUmbruch", "a\r\nb", {"a", "b"}},
+    {"NurEinUmbruch", "\r\n", {""}},
+    {"LeereDatei", "", {}},
+    {"NulBeendetDenText", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},
+    {"NulAmAnfang", "\0a\r\n"s, {}},
+    {"NulNachEinemUmbruch", "a\r\n\0b"s, {"a"}},
+    {"LeerzeichenUndTabsBleiben", " a \t\r\n\t", {" a \t", "\t"}},
+    {"BytesUeber127UndBomBleiben",
+     "\xEF\xBB\xBF"
+     "F\xE4\r\n\xFF",
+     {"\xEF\xBB\xBF"
+      "F\xE4",
+      "\xFF"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ZeilenTrennen, Zeilenenden, ::testing::ValuesIn(kTrennfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The snowflake file of 14 lines, with each of the line ends a reader meets.
 std::string schneeflocke(const std::string& umbruch) {
@@ -55,27 +62,35 @@ std::string schneeflocke(const std::string& umbruch) {
     return text;
 }
 
-TEST(ZeilenTrennen, GroessenregelNachDemTrennen) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool passt;
-    } faelle[] = {
-        {"CR LF", schneeflocke("\r\n"), true},
-        {"LF", schneeflocke("\n"), true},
-        {"CR", schneeflocke("\r"), true},
-        {"ohne letztes CR LF", schneeflocke("\r\n").substr(0, 53), true},
-        {"ein CR LF mehr", schneeflocke("\r\n") + "\r\n", false},
-        {"LF CR als Zeilenende", schneeflocke("\n\r"), false},
-        {"was hinter NUL steht, zaehlt nicht", schneeflocke("\r\n") + "\0x\r\ny\r\n"s, true},
-        {"dreizehn Zeilen", schneeflocke("\r\n").substr(0, 51), false},
-        {"leer", "", false},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(groesseStimmt(zeilenTrennen(fall.bytes)), fall.passt);
-    }
+struct Groessenfall {
+    const char* name;
+    std::string bytes;
+    bool passt;
+};
+
+void PrintTo(const Groessenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Groessenregel : public ::testing::TestWithParam<Groessenfall> {};
+
+TEST_P(Groessenregel, GiltNachDemTrennen) {
+    const Groessenfall& fall = GetParam();
+    EXPECT_EQ(groesseStimmt(zeilenTrennen(fall.bytes)), fall.passt);
 }
+
+const Groessenfall kGroessenfaelle[] = {
+    {"CrLf", schneeflocke("\r\n"), true},
+    {"Lf", schneeflocke("\n"), true},
+    {"Cr", schneeflocke("\r"), true},
+    {"OhneLetztesCrLf", schneeflocke("\r\n").substr(0, 53), true},
+    {"EinCrLfMehr", schneeflocke("\r\n") + "\r\n", false},
+    {"LfCrAlsZeilenende", schneeflocke("\n\r"), false},
+    {"WasHinterNulStehtZaehltNicht", schneeflocke("\r\n") + "\0x\r\ny\r\n"s, true},
+    {"DreizehnZeilen", schneeflocke("\r\n").substr(0, 51), false},
+    {"Leer", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ZeilenTrennen, Groessenregel, ::testing::ValuesIn(kGroessenfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZeilenTrennen, NulInZeileElfLaesstElfZeilen) {
     std::string bytes = schneeflocke("\r\n");

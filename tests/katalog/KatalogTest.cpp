@@ -188,17 +188,14 @@ TEST(Kataloge, HabenJeMindestens25Eintraege) {
 
 // The menus caption an entry with the name up to its first "." and take "&" for an access
 // letter; plain ASCII keeps the names the same on every file system and in the 8-bit code page.
-TEST(Kataloge, DateinamenTragenNurDieEndungTxt) {
-    for (const Katalogdatei& datei : alleDateien()) {
-        const std::string name = datei.pfad.filename().string();
-        SCOPED_TRACE(name);
-        EXPECT_EQ(datei.pfad.extension(), ".txt");
-        EXPECT_EQ(name.find('.'), name.size() - 4);
-        EXPECT_EQ(name.find('&'), std::string::npos);
-        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](unsigned char zeichen) {
-            return zeichen >= 32 && zeichen < 127;
-        }));
-    }
+TEST_P(Katalogeintrag, DateinameTraegtNurDieEndungTxt) {
+    const fs::path& pfad = GetParam().pfad;
+    const std::string name = pfad.filename().string();
+    EXPECT_EQ(pfad.extension(), ".txt");
+    EXPECT_EQ(name.find('.'), name.size() - 4);
+    EXPECT_EQ(name.find('&'), std::string::npos);
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                            [](unsigned char zeichen) { return zeichen >= 32 && zeichen < 127; }));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
 #include "files/Definitionsdatei.h"
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 extern char** environ;
 
@@ -110,14 +110,8 @@ Kurvendefinition schneeflocke(std::int32_t tiefe) {
 
 // What the engine draws on a canvas of the same size, in process.
 zolmira::Leinwand erwartetesBild(const Kurvendefinition& def, int breite, int hoehe) {
-    struct Umgebung : zolmira::Laufumgebung {
-        explicit Umgebung(zolmira::Leinwand& l) : leinwand(l) {}
-        zolmira::Zeichenflaeche& flaeche() override { return leinwand; }
-        char dezimaltrenner() override { return '.'; }
-        zolmira::Leinwand& leinwand;
-    };
     zolmira::Leinwand leinwand(breite, hoehe);
-    Umgebung umgebung(leinwand);
+    zolmira::Flaechenlauf umgebung(leinwand, '.');
     try {
         zolmira::zeichenlauf(def, umgebung);
     } catch (const zolmira::Fehler&) {

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "platform/RtfLeser.h"
+#include "rtf/RtfLeser.h"
 
 namespace zolmira {
 namespace {

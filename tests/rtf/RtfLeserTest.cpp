@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/RtfLeser.h"
+#include "rtf/RtfLeser.h"
 
 namespace zolmira {
 namespace {

@@ -8,7 +8,11 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <climits>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
 
 #include "Testhilfen.h"
 #include "engine/Speicherbudget.h"
@@ -222,44 +226,52 @@ TEST_F(Auswahltest, DerNaechsteDruckLoeschtDieAlteUmrandung) {
     loslassen({400, 300});
 }
 
-TEST_F(Auswahltest, OhneDieLinkeTasteAlleinBleibtAllesWieEsWar) {
-    const struct {
-        const char* name;
-        Qt::MouseButton vorherGehalten;
-        Qt::MouseButton taste;
-        Qt::KeyboardModifiers tasten;
-    } faelle[] = {
-        {"Umschalt", Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier},
-        {"Strg", Qt::NoButton, Qt::LeftButton, Qt::ControlModifier},
-        {"Alt", Qt::NoButton, Qt::LeftButton, Qt::AltModifier},
-        {"rechte Taste gehalten", Qt::RightButton, Qt::LeftButton, Qt::NoModifier},
-        {"mittlere Taste gehalten", Qt::MiddleButton, Qt::LeftButton, Qt::NoModifier},
-        {"rechte Taste", Qt::NoButton, Qt::RightButton, Qt::NoModifier},
-        {"mittlere Taste", Qt::NoButton, Qt::MiddleButton, Qt::NoModifier},
-    };
-    ziehen({10, 10}, {60, 50});
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        // As in the middle of a drag, so that the release has something to reset.
-        Kurven->Bild->leinwand().stift().modus = Stiftmodus::NichtXor;
-        const Bildzustand vorher = bildzustand();
-        const Qt::MouseButtons gehalten = fall.vorherGehalten | fall.taste;
-        if (fall.vorherGehalten != Qt::NoButton) {
-            maus(QEvent::MouseButtonPress, {80, 80}, fall.vorherGehalten, fall.vorherGehalten);
-        }
-        maus(QEvent::MouseButtonPress, {100, 100}, fall.taste, gehalten, fall.tasten);
-        maus(QEvent::MouseMove, {200, 200}, Qt::NoButton, gehalten, fall.tasten);
-        erwarteGleich(bildzustand(), vorher);
+struct Tastenfall {
+    const char* name;
+    Qt::MouseButton vorherGehalten;
+    Qt::MouseButton taste;
+    Qt::KeyboardModifiers tasten;
+};
 
-        maus(QEvent::MouseButtonRelease, {200, 200}, fall.taste, fall.vorherGehalten, fall.tasten);
-        if (fall.vorherGehalten != Qt::NoButton) {
-            maus(QEvent::MouseButtonRelease, {200, 200}, fall.vorherGehalten, Qt::NoButton);
-        }
-        Bildzustand nachher = vorher;
-        nachher.stift.modus = Stiftmodus::Kopieren;
-        erwarteGleich(bildzustand(), nachher);
+void PrintTo(const Tastenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class OhneDieLinkeTasteAllein : public Auswahltest,
+                                public ::testing::WithParamInterface<Tastenfall> {};
+
+TEST_P(OhneDieLinkeTasteAllein, BleibtAllesWieEsWar) {
+    const Tastenfall& fall = GetParam();
+    ziehen({10, 10}, {60, 50});
+    // As in the middle of a drag, so that the release has something to reset.
+    Kurven->Bild->leinwand().stift().modus = Stiftmodus::NichtXor;
+    const Bildzustand vorher = bildzustand();
+    const Qt::MouseButtons gehalten = fall.vorherGehalten | fall.taste;
+    if (fall.vorherGehalten != Qt::NoButton) {
+        maus(QEvent::MouseButtonPress, {80, 80}, fall.vorherGehalten, fall.vorherGehalten);
     }
+    maus(QEvent::MouseButtonPress, {100, 100}, fall.taste, gehalten, fall.tasten);
+    maus(QEvent::MouseMove, {200, 200}, Qt::NoButton, gehalten, fall.tasten);
+    erwarteGleich(bildzustand(), vorher);
+
+    maus(QEvent::MouseButtonRelease, {200, 200}, fall.taste, fall.vorherGehalten, fall.tasten);
+    if (fall.vorherGehalten != Qt::NoButton) {
+        maus(QEvent::MouseButtonRelease, {200, 200}, fall.vorherGehalten, Qt::NoButton);
+    }
+    Bildzustand nachher = vorher;
+    nachher.stift.modus = Stiftmodus::Kopieren;
+    erwarteGleich(bildzustand(), nachher);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Auswahltest, OhneDieLinkeTasteAllein,
+    ::testing::Values(
+        Tastenfall{"Umschalt", Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier},
+        Tastenfall{"Strg", Qt::NoButton, Qt::LeftButton, Qt::ControlModifier},
+        Tastenfall{"Alt", Qt::NoButton, Qt::LeftButton, Qt::AltModifier},
+        Tastenfall{"RechteTasteGehalten", Qt::RightButton, Qt::LeftButton, Qt::NoModifier},
+        Tastenfall{"MittlereTasteGehalten", Qt::MiddleButton, Qt::LeftButton, Qt::NoModifier},
+        Tastenfall{"RechteTaste", Qt::NoButton, Qt::RightButton, Qt::NoModifier},
+        Tastenfall{"MittlereTaste", Qt::NoButton, Qt::MiddleButton, Qt::NoModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Auswahltest, EinDoppelklickBeginntEinRechteck) {
     const Leinwand vorher = Kurven->Bild->leinwand();
@@ -274,29 +286,41 @@ TEST_F(Auswahltest, EinDoppelklickBeginntEinRechteck) {
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vorher));
 }
 
-TEST_F(Auswahltest, NachEinemLaufTunBewegungenNichtsBisZumNaechstenDruck) {
-    const struct {
-        const char* name;
-        std::function<void()> lauf;
-    } faelle[] = {
-        {"Programmstart", nullptr},
-        {"Start", [] { Kurven->Start->trigger(); }},
-        {"Größenänderung", [this] { clientGroesseSetzen(600, 500); }},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        if (fall.lauf) {
-            ziehen({10, 10}, {60, 50});
-            fall.lauf();
-        }
-        EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
-        // The left button alone, as when the press that began it went elsewhere.
-        bewegen({80, 90});
-        loslassen({80, 90});
-        EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
-        EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), referenz()));
+class NachEinemLauf;
+
+struct Lauffall {
+    const char* name;
+    std::function<void(NachEinemLauf&)> lauf;  // none: the run at the program's start
+};
+
+void PrintTo(const Lauffall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class NachEinemLauf : public Auswahltest, public ::testing::WithParamInterface<Lauffall> {
+  public:
+    using Auswahltest::clientGroesseSetzen;
+};
+
+TEST_P(NachEinemLauf, TunBewegungenNichtsBisZumNaechstenDruck) {
+    const Lauffall& fall = GetParam();
+    if (fall.lauf) {
+        ziehen({10, 10}, {60, 50});
+        fall.lauf(*this);
     }
+    EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+    // The left button alone, as when the press that began it went elsewhere.
+    bewegen({80, 90});
+    loslassen({80, 90});
+    EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), referenz()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Auswahltest, NachEinemLauf,
+    ::testing::Values(Lauffall{"Programmstart", nullptr},
+                      Lauffall{"Start", [](NachEinemLauf&) { Kurven->Start->trigger(); }},
+                      Lauffall{"Groessenaenderung",
+                               [](NachEinemLauf& test) { test.clientGroesseSetzen(600, 500); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Auswahltest, AufSchwarzemGrundIstDieUmrandungUnsichtbarUndWirdDochKopiert) {
     Kurven->Definition.Hintergrundfarbe = 0;
@@ -327,74 +351,92 @@ TEST_F(Auswahltest, NachNeuBleibtDasRechteckUndKopiertDieLeereFlaeche) {
     }
 }
 
-TEST_F(Auswahltest, NegativeGroessenMeldenEinenFehlerUndLassenDieAblage) {
-    const struct {
-        const char* name;
-        std::optional<std::pair<QPoint, QPoint>> zug;
-        int breite;
-        int hoehe;
-    } faelle[] = {
-        {"kein Rechteck seit dem Lauf", std::nullopt, -2, -2},
-        {"Klick ohne Bewegung", std::pair{QPoint(100, 100), QPoint(100, 100)}, -2, -2},
-        {"nach links", std::pair{QPoint(300, 100), QPoint(100, 250)}, -202, 148},
-        {"nach oben", std::pair{QPoint(100, 250), QPoint(300, 100)}, 198, -152},
-        {"ein Pixel breiter", std::pair{QPoint(100, 100), QPoint(101, 250)}, -1, 148},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        boxen.meldungen.clear();
-        if (fall.zug) ziehen(fall.zug->first, fall.zug->second);
-        Kurven->Zwischenablage->trigger();
-        EXPECT_EQ(boxen.texte(), QStringList{negativeGroesse(fall.breite, fall.hoehe)});
-        EXPECT_EQ(boxen.meldungen.front().symbol, Symbol::Stopp);
-        EXPECT_TRUE(ablageUnberuehrt());
-        EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
-    }
+struct Negativfall {
+    const char* name;
+    std::optional<std::pair<QPoint, QPoint>> zug;
+    int breite;
+    int hoehe;
+};
+
+void PrintTo(const Negativfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class NegativeGroessen : public Auswahltest, public ::testing::WithParamInterface<Negativfall> {};
+
+TEST_P(NegativeGroessen, MeldenEinenFehlerUndLassenDieAblage) {
+    const Negativfall& fall = GetParam();
+    if (fall.zug) ziehen(fall.zug->first, fall.zug->second);
+    Kurven->Zwischenablage->trigger();
+    EXPECT_EQ(boxen.texte(), QStringList{negativeGroesse(fall.breite, fall.hoehe)});
+    EXPECT_EQ(boxen.meldungen.front().symbol, Symbol::Stopp);
+    EXPECT_TRUE(ablageUnberuehrt());
+    EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
 }
 
-TEST_F(Auswahltest, EineSeiteNullLeertDieAblage) {
-    const struct {
-        const char* name;
-        QPoint von;
-        QPoint bis;
-    } faelle[] = {
-        {"Breite 0", {100, 100}, {102, 250}},
-        {"Höhe 0", {100, 100}, {300, 102}},
-        {"Breite 0, Höhe negativ", {100, 250}, {102, 100}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        zwischenablage().setText("vorher");
-        ziehen(fall.von, fall.bis);
-        Kurven->Zwischenablage->trigger();
-        EXPECT_TRUE(boxen.meldungen.empty());
-        EXPECT_TRUE(ablageformate().isEmpty());
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Auswahltest, NegativeGroessen,
+    ::testing::Values(
+        Negativfall{"KeinRechteckSeitDemLauf", std::nullopt, -2, -2},
+        Negativfall{"KlickOhneBewegung", std::pair{QPoint(100, 100), QPoint(100, 100)}, -2, -2},
+        Negativfall{"NachLinks", std::pair{QPoint(300, 100), QPoint(100, 250)}, -202, 148},
+        Negativfall{"NachOben", std::pair{QPoint(100, 250), QPoint(300, 100)}, 198, -152},
+        Negativfall{"EinPixelBreiter", std::pair{QPoint(100, 100), QPoint(101, 250)}, -1, 148}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Nullseitenfall {
+    const char* name;
+    QPoint von;
+    QPoint bis;
+};
+
+void PrintTo(const Nullseitenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class EineSeiteNull : public Auswahltest, public ::testing::WithParamInterface<Nullseitenfall> {};
+
+TEST_P(EineSeiteNull, LeertDieAblage) {
+    const Nullseitenfall& fall = GetParam();
+    ziehen(fall.von, fall.bis);
+    Kurven->Zwischenablage->trigger();
+    EXPECT_TRUE(boxen.meldungen.empty());
+    EXPECT_TRUE(ablageformate().isEmpty());
 }
 
-TEST_F(Auswahltest, UeberlaufUndZuGrosseBilderWerdenGemeldet) {
+INSTANTIATE_TEST_SUITE_P(Auswahltest, EineSeiteNull,
+                         ::testing::Values(Nullseitenfall{"Breite0", {100, 100}, {102, 250}},
+                                           Nullseitenfall{"Hoehe0", {100, 100}, {300, 102}},
+                                           Nullseitenfall{
+                                               "Breite0HoeheNegativ", {100, 250}, {102, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Ueberlauffall {
+    const char* name;
+    Auswahlrechteck auswahl;
+    QString text;
+};
+
+void PrintTo(const Ueberlauffall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class UeberlaufUndZuGrosseBilder : public Auswahltest,
+                                   public ::testing::WithParamInterface<Ueberlauffall> {};
+
+TEST_P(UeberlaufUndZuGrosseBilder, WerdenGemeldet) {
+    const Ueberlauffall& fall = GetParam();
     const SpeicherbudgetSetzen budget(1'000'000);
-    const struct {
-        const char* name;
-        Auswahlrechteck auswahl;
-        QString text;
-    } faelle[] = {
-        {"X2 - X1", {1, 0, INT_MIN, 100}, "Integer-Überlauf."},
-        {"Y2 - Y1", {0, -1, 100, INT_MAX}, "Integer-Überlauf."},
-        {"- 2", {0, 0, INT_MIN, 100}, "Integer-Überlauf."},
-        {"X1 + 1", {INT_MAX, 0, INT_MAX, 100}, "Integer-Überlauf."},
-        {"mehr als der Speicher", {0, 0, 1000, 1000}, "Zu wenig Arbeitsspeicher."},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        boxen.meldungen.clear();
-        Kurven->Auswahl = fall.auswahl;
-        Kurven->Zwischenablage->trigger();
-        EXPECT_EQ(boxen.texte(), QStringList{fall.text});
-        EXPECT_TRUE(ablageUnberuehrt());
-        EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
-    }
+    Kurven->Auswahl = fall.auswahl;
+    Kurven->Zwischenablage->trigger();
+    EXPECT_EQ(boxen.texte(), QStringList{fall.text});
+    EXPECT_TRUE(ablageUnberuehrt());
+    EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Auswahltest, UeberlaufUndZuGrosseBilder,
+    ::testing::Values(Ueberlauffall{"X2MinusX1", {1, 0, INT_MIN, 100}, "Integer-Überlauf."},
+                      Ueberlauffall{"Y2MinusY1", {0, -1, 100, INT_MAX}, "Integer-Überlauf."},
+                      Ueberlauffall{"MinusZwei", {0, 0, INT_MIN, 100}, "Integer-Überlauf."},
+                      Ueberlauffall{"X1PlusEins", {INT_MAX, 0, INT_MAX, 100}, "Integer-Überlauf."},
+                      Ueberlauffall{
+                          "MehrAlsDerSpeicher", {0, 0, 1000, 1000}, "Zu wenig Arbeitsspeicher."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A clipboard that another program holds.
 class BelegteAblage : public Ablage {

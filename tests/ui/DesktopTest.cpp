@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -321,27 +320,30 @@ class Dateigroessenschranke {
     void (*signal_)(int);
 };
 
-TEST_F(Bildexport, EinGescheiterterExportLaesstDieAlteDateiUnberuehrt) {
-    for (const char* name : {"alt.png", "alt.svg"}) {
-        SCOPED_TRACE(name);
-        boxen.meldungen.clear();
-        const fs::path datei = ablegen(name, "alt");
-        {
-            const Dateigroessenschranke schranke(64);
-            exportieren(datei);
-        }
-        EXPECT_EQ(inhalt(datei), "alt");
-        ASSERT_EQ(boxen.meldungen.size(), 1u);
-        EXPECT_EQ(boxen.texte().front(), "Stream-Schreibfehler.");
+class GescheiterterExport : public Bildexport, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GescheiterterExport, LaesstDieAlteDateiUnberuehrt) {
+    const fs::path datei = ablegen(GetParam(), "alt");
+    {
+        const Dateigroessenschranke schranke(64);
+        exportieren(datei);
     }
+    EXPECT_EQ(inhalt(datei), "alt");
+    ASSERT_EQ(boxen.meldungen.size(), 1u);
+    EXPECT_EQ(boxen.texte().front(), "Stream-Schreibfehler.");
     // No temporary file is left behind.
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(startordner)) {
         if (eintrag.is_regular_file()) namen.push_back(eintrag.path().filename().string());
     }
-    std::sort(namen.begin(), namen.end());
-    EXPECT_EQ(namen, (std::vector<std::string>{"alt.png", "alt.svg"}));
+    EXPECT_EQ(namen, std::vector<std::string>{GetParam()});
 }
+
+// Named for the format that the file's ending asks for.
+INSTANTIATE_TEST_SUITE_P(Desktop, GescheiterterExport, ::testing::Values("alt.png", "alt.svg"),
+                         [](const auto& info) {
+                             return fs::path(info.param).extension().string().substr(1);
+                         });
 
 TEST_F(Bildexport, EinFehlenderOrdnerWirdGemeldet) {
     exportieren(startordner / "fehlt" / "bild.png");

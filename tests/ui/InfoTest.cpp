@@ -19,6 +19,9 @@
 namespace zolmira {
 namespace {
 
+// The tests of the About window and the author window, with all five windows of the program.
+class Infofenster : public test::FensterTest {};
+
 using test::FensterTest;
 
 void zeigerHinein(QWidget& ziel) {
@@ -115,7 +118,7 @@ class Schliesser : public QObject {
     QTimer takt_;
 };
 
-TEST_F(FensterTest, CopyrightZeigtDasAutorenfensterJedesMalUeberDemOffenenInfofenster) {
+TEST_F(Infofenster, CopyrightZeigtDasAutorenfensterJedesMalUeberDemOffenenInfofenster) {
     Schliesser autorSchliessen(*Autor);
     bool infoBliebOffen = true;
     QTimer::singleShot(0, InfoBox, [&infoBliebOffen] {
@@ -133,11 +136,11 @@ TEST_F(FensterTest, CopyrightZeigtDasAutorenfensterJedesMalUeberDemOffenenInfofe
 }
 
 // The number that "zolmira --version" prints too.
-TEST_F(FensterTest, DieVersionIstDieDesProjekts) {
+TEST_F(Infofenster, DieVersionIstDieDesProjekts) {
     EXPECT_EQ(InfoBox->Version->text().toStdString(), "Version " ZOLMIRA_VERSION);
 }
 
-TEST_F(FensterTest, EscapeSchliesstKeinesDerDreiFenster) {
+TEST_F(Infofenster, EscapeSchliesstKeinesDerDreiFenster) {
     for (FesterDialog* fenster : std::initializer_list<FesterDialog*>{InfoBox, Autor, RegelnBox}) {
         test::aktivieren(*fenster);
         QTest::keyClick(fenster, Qt::Key_Escape);
@@ -146,13 +149,13 @@ TEST_F(FensterTest, EscapeSchliesstKeinesDerDreiFenster) {
     }
 }
 
-TEST_F(FensterTest, DerProduktnameStehtInDerVerspieltenSchrift) {
+TEST_F(Infofenster, DerProduktnameStehtInDerVerspieltenSchrift) {
     const QFontInfo schrift(InfoBox->ProductName->font());
     EXPECT_EQ(schrift.family(), "Comic Neue");
     EXPECT_TRUE(schrift.bold());
 }
 
-TEST_F(FensterTest, DieBilderSindGezeichnet) {
+TEST_F(Infofenster, DieBilderSindGezeichnet) {
     const QImage pflanze = InfoBox->Image1->pixmap().toImage();
     EXPECT_EQ(pflanze.size(), QSize(29, 45));
     EXPECT_TRUE(pflanze.hasAlphaChannel());

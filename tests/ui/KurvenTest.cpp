@@ -23,7 +23,9 @@
 namespace zolmira {
 namespace {
 
-using test::FensterTest;
+// The tests of the main window, with all five windows of the program.
+class Hauptfenster : public test::FensterTest {};
+
 using test::gleicheBilder;
 
 Kurvendefinition startdefinition(int breite, int hoehe) {
@@ -32,7 +34,7 @@ Kurvendefinition startdefinition(int breite, int hoehe) {
     return def;
 }
 
-TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErscheint) {
+TEST_F(Hauptfenster, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErscheint) {
     ASSERT_NE(Kurven, nullptr);
     EXPECT_FALSE(Kurven->isVisible());
     EXPECT_EQ(Kurven->windowTitle(), "Zolmira (Schneeflockenkurve)");
@@ -43,7 +45,7 @@ TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErsch
     EXPECT_EQ(Kurven->Definition.YStart, 386);
     EXPECT_FALSE(Kurven->Definition.Blaetter);
     EXPECT_FALSE(Kurven->Anzeige->isChecked());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
     EXPECT_TRUE(
         gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 700, 580)));
@@ -53,7 +55,7 @@ TEST_F(FensterTest, NachDemStartIstDieSchneeflockeGezeichnetBevorDasFensterErsch
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, DieAnderenFensterTragenIhreTitel) {
+TEST_F(Hauptfenster, DieAnderenFensterTragenIhreTitel) {
     ASSERT_NE(ParameterDLG, nullptr);
     ASSERT_NE(InfoBox, nullptr);
     ASSERT_NE(RegelnBox, nullptr);
@@ -64,7 +66,7 @@ TEST_F(FensterTest, DieAnderenFensterTragenIhreTitel) {
     EXPECT_EQ(Autor->windowTitle(), "Der Autor");
 }
 
-TEST_F(FensterTest, DasFensterStehtInDerMitteDesBildschirms) {
+TEST_F(Hauptfenster, DasFensterStehtInDerMitteDesBildschirms) {
     Kurven->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Kurven));
     const QPoint mitte = Kurven->screen()->geometry().center();
@@ -73,7 +75,7 @@ TEST_F(FensterTest, DasFensterStehtInDerMitteDesBildschirms) {
     EXPECT_TRUE(Kurven->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
+TEST_F(Hauptfenster, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
     const QStringList menues = {"&Datei",          "&Parameter", "&L-Grammatiken",
                                 "L2-&Grammatiken", "&Option",    "&Hilfe"};
     QStringList leiste;
@@ -126,14 +128,14 @@ TEST_F(FensterTest, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
     }
 }
 
-TEST_F(FensterTest, SpeicherAnzeigenKehrtSeineMarkeUm) {
+TEST_F(Hauptfenster, SpeicherAnzeigenKehrtSeineMarkeUm) {
     Kurven->Anzeige->trigger();
     EXPECT_TRUE(Kurven->Anzeige->isChecked());
     Kurven->Anzeige->trigger();
     EXPECT_FALSE(Kurven->Anzeige->isChecked());
 }
 
-TEST_F(FensterTest, NeuSetztDieWerteZurMitteUndLeertDasBild) {
+TEST_F(Hauptfenster, NeuSetztDieWerteZurMitteUndLeertDasBild) {
     clientGroesseSetzen(701, 581);
     const Farbe hintergrund = Kurven->Definition.Hintergrundfarbe;
     Kurven->Auswahl = {1, 2, 3, 4};
@@ -151,7 +153,7 @@ TEST_F(FensterTest, NeuSetztDieWerteZurMitteUndLeertDasBild) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
+TEST_F(Hauptfenster, JedeGroessenaenderungZeichnetEinNeuesBild) {
     clientGroesseSetzen(640, 480);
     Kurven->Auswahl = {1, 2, 3, 4};
     clientGroesseSetzen(500, 400);
@@ -164,7 +166,7 @@ TEST_F(FensterTest, JedeGroessenaenderungZeichnetEinNeuesBild) {
     EXPECT_EQ(Kurven->Auswahl, Auswahlrechteck{});
 }
 
-TEST_F(FensterTest, MinimierenUndWiederherstellenZeichnenJeEinmal) {
+TEST_F(Hauptfenster, MinimierenUndWiederherstellenZeichnenJeEinmal) {
     Kurven->show();
     for (auto zeigen : {&QWidget::showMinimized, &QWidget::showNormal}) {
         Kurven->Auswahl = {1, 2, 3, 4};
@@ -177,7 +179,7 @@ TEST_F(FensterTest, MinimierenUndWiederherstellenZeichnenJeEinmal) {
     }
 }
 
-TEST_F(FensterTest, DieSchliessabfrage) {
+TEST_F(Hauptfenster, DieSchliessabfrage) {
     const struct {
         const char* name;
         std::function<void()> schliessen;
@@ -206,7 +208,7 @@ TEST_F(FensterTest, DieSchliessabfrage) {
     EXPECT_EQ(boxen.meldungen.back().knoepfe, std::vector{Knopf::OK});
 }
 
-TEST_F(FensterTest, DieMenuepunkteZeigenDieAnderenFensterModal) {
+TEST_F(Hauptfenster, DieMenuepunkteZeigenDieAnderenFensterModal) {
     const struct {
         QAction* punkt;
         QWidget* fenster;
@@ -228,14 +230,14 @@ TEST_F(FensterTest, DieMenuepunkteZeigenDieAnderenFensterModal) {
     }
 }
 
-TEST_F(FensterTest, TastenWirkenNurImAktivenHauptfenster) {
+TEST_F(Hauptfenster, TastenWirkenNurImAktivenHauptfenster) {
     test::aktivieren(*Kurven);
     Kurven->Anzeige->setChecked(true);
     QTest::keyClick(Kurven, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(boxen.woerter.size(), 1U);
 
     // While the parameter dialog is modal, Strg+S and Strg+Q do not reach the main window.
-    test::beiModalemFenster([](QWidget& dialog) {
+    const auto parameterdialog = test::beiModalemFenster([](QWidget& dialog) {
         test::aktivieren(dialog);
         QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
@@ -250,7 +252,7 @@ void tasteDrucken(Qt::Key taste, Qt::KeyboardModifiers umschalter = Qt::NoModifi
     QTest::keyClick(static_cast<QWidget*>(nullptr), taste, umschalter);
 }
 
-TEST_F(FensterTest, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
+TEST_F(Hauptfenster, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
     const struct {
         const char* name;
         std::function<void()> menueBedienen;
@@ -330,7 +332,7 @@ const ModalesFenster modaleFenster[] = {
 };
 
 class EscNachDemTastaturmodus
-    : public FensterTest,
+    : public test::FensterTest,
       public ::testing::WithParamInterface<std::tuple<Tastaturmodus, ModalesFenster>> {};
 
 // The menu bar keeps the focus that a modal window gives back to it, without its keyboard
@@ -341,7 +343,7 @@ TEST_P(EscNachDemTastaturmodus, ErreichtDasHauptfensterNachEinemModalenFenster) 
     // The real boxes, answered with the keyboard as the file dialog is.
     boxen.antwort = [](const Meldung& meldung) { return echteMeldungsanzeige().zeigen(meldung); };
     modus.herbeifuehren();
-    test::beiModalemFenster([schliessen = fenster.schliessen](QWidget& modal) {
+    const auto modal = test::beiModalemFenster([schliessen = fenster.schliessen](QWidget& modal) {
         test::aktivieren(modal);
         tasteDrucken(schliessen);
         EXPECT_TRUE(QTest::qWaitFor([&modal] { return !modal.isVisible(); }));
@@ -370,9 +372,9 @@ INSTANTIATE_TEST_SUITE_P(Hauptfenster, EscNachDemTastaturmodus,
                                     std::get<1>(info.param).name;
                          });
 
-TEST_F(FensterTest, EscImModalenDialogGehoertDemDialog) {
+TEST_F(Hauptfenster, EscImModalenDialogGehoertDemDialog) {
     test::aktivieren(*Kurven);
-    test::beiModalemFenster([](QWidget& dialog) {
+    const auto parameterdialog = test::beiModalemFenster([](QWidget& dialog) {
         test::aktivieren(dialog);
         tasteDrucken(Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
@@ -381,12 +383,12 @@ TEST_F(FensterTest, EscImModalenDialogGehoertDemDialog) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, AndereZeichenAlsEscTunNichts) {
+TEST_F(Hauptfenster, AndereZeichenAlsEscTunNichts) {
     test::aktivieren(*Kurven);
     QTest::keyClicks(Kurven, "a1 ");
     QTest::keyClick(Kurven, Qt::Key_Return);
     EXPECT_TRUE(boxen.meldungen.empty());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "Testhilfen.h"
 #include "platform/Meldung.h"
@@ -32,8 +34,8 @@ QStringList knopftexte(QMessageBox& box) {
 
 // Runs the check on the modal box as soon as it is open; a check that fails before it has
 // answered the box closes it, so that the test goes on.
-void beiModalerBox(std::function<void(QWidget&)> pruefung) {
-    test::beiModalemFenster(std::move(pruefung));
+[[nodiscard]] test::ModalesFensterErwartet beiModalerBox(std::function<void(QWidget&)> pruefung) {
+    return test::beiModalemFenster(std::move(pruefung));
 }
 
 void zentriert(QWidget& box) {
@@ -50,70 +52,79 @@ void nurSchliessfeld(QWidget& box) {
     EXPECT_FALSE(rahmen.testFlag(Qt::WindowMaximizeButtonHint)) << box.windowTitle().toStdString();
 }
 
-TEST(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
-    const auto klick = [](const char* text) {
-        return [text](QMessageBox& box) {
-            QTest::mouseClick(knopfMitText(box, text), Qt::LeftButton);
-        };
-    };
-    const auto taste = [](Qt::Key key) {
-        return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
-    };
-    const struct {
-        const char* name;
-        Meldung meldung;
-        QMessageBox::Icon symbol;
-        const char* standard;
-        std::function<void(QMessageBox&)> antworten;
-        Knopf antwort;
-    } faelle[] = {
-        {"Nein geklickt",
-         meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
-         QMessageBox::Question, "&Ja", klick("&Nein"), Knopf::Nein},
-        {"Ja geklickt",
-         meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
-         QMessageBox::Question, "&Ja", klick("&Ja"), Knopf::Ja},
-        {"Esc heißt Nein",
-         meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
-         QMessageBox::Question, "&Ja", taste(Qt::Key_Escape), Knopf::Nein},
-        {"Enter heißt Ja",
-         meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
-         QMessageBox::Question, "&Ja", taste(Qt::Key_Return), Knopf::Ja},
-        {"Esc heißt OK",
-         meldung(Meldungsart::Warnung, "Das Zeichnen wird abgebrochen!", {Knopf::OK}),
-         QMessageBox::Warning, "OK", taste(Qt::Key_Escape), Knopf::OK},
-        {"Fehler",
-         meldung(Meldungsart::Fehler, "Du siehst doch NICHTS, du Blindfisch!",
-                 {Knopf::Wiederholen}),
-         QMessageBox::Critical, "&Wiederholen",
-         [](QMessageBox& box) {
-             QTest::keyClick(&box, Qt::Key_Escape);  // no answer for Esc: the box stays open
-             ASSERT_TRUE(box.isVisible());
-             QTest::mouseClick(knopfMitText(box, "&Wiederholen"), Qt::LeftButton);
-         },
-         Knopf::Wiederholen},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        beiModalerBox([&fall](QWidget& fenster) {
-            auto* box = qobject_cast<QMessageBox*>(&fenster);
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), fall.meldung.titel);
-            EXPECT_EQ(box->text(), fall.meldung.text);
-            EXPECT_EQ(box->icon(), fall.symbol);
-            QStringList erwartet;
-            for (Knopf knopf : fall.meldung.knoepfe) erwartet << knopftext(knopf);
-            erwartet.sort();
-            EXPECT_EQ(knopftexte(*box), erwartet);
-            ASSERT_NE(box->defaultButton(), nullptr);
-            EXPECT_EQ(box->defaultButton()->text(), fall.standard);
-            zentriert(*box);
-            nurSchliessfeld(*box);
-            fall.antworten(*box);
-        });
-        EXPECT_EQ(echteMeldungsanzeige().zeigen(fall.meldung), fall.antwort);
-    }
+using Antworten = std::function<void(QMessageBox&)>;
+
+Antworten klick(const char* text) {
+    return [text](QMessageBox& box) { QTest::mouseClick(knopfMitText(box, text), Qt::LeftButton); };
 }
+
+Antworten taste(Qt::Key key) {
+    return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+}
+
+struct Boxfall {
+    const char* name;
+    Meldung meldung;
+    QMessageBox::Icon symbol;
+    const char* standard;
+    Antworten antworten;
+    Knopf antwort;
+};
+
+void PrintTo(const Boxfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class EchteMeldungsbox : public ::testing::TestWithParam<Boxfall> {};
+
+TEST_P(EchteMeldungsbox, ZeigtTitelSymbolTextUndKnoepfeUndNimmtAntworten) {
+    const Boxfall& fall = GetParam();
+    const auto box = beiModalerBox([&fall](QWidget& fenster) {
+        auto* box = qobject_cast<QMessageBox*>(&fenster);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), fall.meldung.titel);
+        EXPECT_EQ(box->text(), fall.meldung.text);
+        EXPECT_EQ(box->icon(), fall.symbol);
+        QStringList erwartet;
+        for (Knopf knopf : fall.meldung.knoepfe) erwartet << knopftext(knopf);
+        erwartet.sort();
+        EXPECT_EQ(knopftexte(*box), erwartet);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), fall.standard);
+        zentriert(*box);
+        nurSchliessfeld(*box);
+        fall.antworten(*box);
+    });
+    EXPECT_EQ(echteMeldungsanzeige().zeigen(fall.meldung), fall.antwort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungsbox, EchteMeldungsbox,
+    ::testing::Values(
+        Boxfall{"NeinGeklickt",
+                meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
+                QMessageBox::Question, "&Ja", klick("&Nein"), Knopf::Nein},
+        Boxfall{"JaGeklickt",
+                meldung(Meldungsart::Bestaetigung, "Programmabbruch", {Knopf::Ja, Knopf::Nein}),
+                QMessageBox::Question, "&Ja", klick("&Ja"), Knopf::Ja},
+        Boxfall{"EscHeisstNein",
+                meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
+                QMessageBox::Question, "&Ja", taste(Qt::Key_Escape), Knopf::Nein},
+        Boxfall{"EnterHeisstJa",
+                meldung(Meldungsart::Bestaetigung, "Willst du aufhören?", {Knopf::Ja, Knopf::Nein}),
+                QMessageBox::Question, "&Ja", taste(Qt::Key_Return), Knopf::Ja},
+        Boxfall{"EscHeisstOK",
+                meldung(Meldungsart::Warnung, "Das Zeichnen wird abgebrochen!", {Knopf::OK}),
+                QMessageBox::Warning, "OK", taste(Qt::Key_Escape), Knopf::OK},
+        Boxfall{"Fehler",
+                meldung(Meldungsart::Fehler, "Du siehst doch NICHTS, du Blindfisch!",
+                        {Knopf::Wiederholen}),
+                QMessageBox::Critical, "&Wiederholen",
+                [](QMessageBox& box) {
+                    QTest::keyClick(&box, Qt::Key_Escape);  // no answer for Esc: the box stays open
+                    ASSERT_TRUE(box.isVisible());
+                    QTest::mouseClick(knopfMitText(box, "&Wiederholen"), Qt::LeftButton);
+                },
+                Knopf::Wiederholen}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Speicherinhaltbox, ZeigtDasWortUmgebrochenMitEinemOKKnopf) {
     const QString wort = QString("F+F--F+F").repeated(56);
@@ -188,7 +199,7 @@ TEST(Speicherinhaltbox, DerBenutzerMarkiertUndKopiertDenText) {
 
 TEST(Speicherinhaltbox, WartetBisOKGedruecktIst) {
     bool geoeffnet = false;
-    beiModalerBox([&geoeffnet](QWidget& box) {
+    const auto wortbox = beiModalerBox([&geoeffnet](QWidget& box) {
         geoeffnet = box.windowTitle() == "Speicherinhalt";
         QTest::mouseClick(knopfMitText(box, "OK"), Qt::LeftButton);
     });

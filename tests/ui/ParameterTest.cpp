@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "Testhilfen.h"
 #include "platform/Drehfeld.h"
@@ -21,7 +23,8 @@
 namespace zolmira {
 namespace {
 
-using test::FensterTest;
+// The tests of the parameter dialog, with all five windows of the program.
+class Parameterdialog : public test::FensterTest {};
 
 constexpr Farbe Gruen = 0x008000;
 constexpr Farbe Weiss = 0xFFFFFF;
@@ -67,7 +70,7 @@ void ueberschreiben(QLineEdit& feld, const QString& text) {
     QTest::keyClicks(&feld, text);
 }
 
-TEST_F(FensterTest, DerDialogIstAufgebautWieEntworfen) {
+TEST_F(Parameterdialog, DerDialogIstAufgebautWieEntworfen) {
     TParameterDLG& dialog = *ParameterDLG;
     EXPECT_EQ(dialog.windowTitle(), "Parameter");
     EXPECT_EQ(dialog.size(), QSize(534, 418));
@@ -79,99 +82,150 @@ TEST_F(FensterTest, DerDialogIstAufgebautWieEntworfen) {
     EXPECT_EQ(dialog.font().pixelSize(), 11);
     EXPECT_TRUE(dialog.font().bold());
 
-    const struct {
-        const char* name;
-        QRect lage;
-        int schrift;
-        const char* hinweis;
-    } steuerelemente[] = {
-        {"BevelEingaben", {16, 16, 499, 90}, 11, ""},
-        {"TiefeEdit", {33, 60, 43, 29}, 16, "Rechentiefe (0 bis 10)"},
-        {"LaengeEdit", {94, 60, 50, 29}, 16, "Länge 1 bis 100"},
-        {"XEdit", {163, 60, 53, 29}, 16, "X-Koordinate des Startpunktes"},
-        {"YEdit", {236, 60, 55, 29}, 16, "Y-Koordinate des Startpunktes"},
-        {"RichtungEdit", {311, 60, 56, 29}, 16, "Startrichtung"},
-        {"DWEdit", {411, 60, 57, 29}, 16, "Winkelzuwachs (0 bis 360)"},
-        {"InitiatorEdit", {124, 120, 137, 24}, 13, ""},
-        {"GeneratorGEdit", {375, 120, 144, 24}, 13, ""},
-        {"GeneratorEEdit", {124, 172, 137, 24}, 13, ""},
-        {"GeneratorFEdit", {375, 172, 144, 24}, 13, ""},
-        {"GeneratorXEdit", {124, 228, 137, 24}, 13, ""},
-        {"GeneratorYEdit", {375, 226, 144, 24}, 13, ""},
-        {"GeneratorWEdit", {124, 284, 137, 24}, 13, ""},
-        {"GeneratorZEdit", {375, 282, 144, 24}, 13, ""},
-        {"HFarben", {124, 335, 113, 22}, 11, ""},
-        {"Farben", {375, 335, 113, 22}, 11, ""},
-        {"Blatt", {375, 380, 65, 17}, 11, "an den Astenden werden Blätter gezeichnet"},
-        {"OKBtn", {274, 375, 51, 27}, 11, ""},
-        {"CancelBtn", {124, 375, 91, 27}, 11, ""},
-    };
-    for (const auto& element : steuerelemente) {
-        SCOPED_TRACE(element.name);
-        auto* widget = dialog.findChild<QWidget*>(element.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), element.lage);
-        EXPECT_EQ(widget->font().pixelSize(), element.schrift);
-        EXPECT_TRUE(widget->font().bold());
-        EXPECT_EQ(widget->toolTip(), element.hinweis);
-    }
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
     EXPECT_TRUE(dialog.OKBtn->isDefault());
     EXPECT_EQ(dialog.CancelBtn->text(), "Abbrechen");
     EXPECT_EQ(dialog.Blatt->text(), "Blätter");
 }
 
-TEST_F(FensterTest,
-       DieBeschriftungenStehenAnIhremPlatzUndNichtsUeberdecktSichOderWirdAbgeschnitten) {
+struct Steuerelementfall {
+    const char* name;
+    QRect lage;
+    int schrift;
+    const char* hinweis;
+};
+
+void PrintTo(const Steuerelementfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Steuerelement : public Parameterdialog,
+                      public ::testing::WithParamInterface<Steuerelementfall> {};
+
+TEST_P(Steuerelement, LiegtWieEntworfen) {
+    const Steuerelementfall& fall = GetParam();
+    auto* widget = ParameterDLG->findChild<QWidget*>(fall.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), fall.lage);
+    EXPECT_EQ(widget->font().pixelSize(), fall.schrift);
+    EXPECT_TRUE(widget->font().bold());
+    EXPECT_EQ(widget->toolTip(), fall.hinweis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdialog, Steuerelement,
+    ::testing::Values(
+        Steuerelementfall{"BevelEingaben", {16, 16, 499, 90}, 11, ""},
+        Steuerelementfall{"TiefeEdit", {33, 60, 43, 29}, 16, "Rechentiefe (0 bis 10)"},
+        Steuerelementfall{"LaengeEdit", {94, 60, 50, 29}, 16, "Länge 1 bis 100"},
+        Steuerelementfall{"XEdit", {163, 60, 53, 29}, 16, "X-Koordinate des Startpunktes"},
+        Steuerelementfall{"YEdit", {236, 60, 55, 29}, 16, "Y-Koordinate des Startpunktes"},
+        Steuerelementfall{"RichtungEdit", {311, 60, 56, 29}, 16, "Startrichtung"},
+        Steuerelementfall{"DWEdit", {411, 60, 57, 29}, 16, "Winkelzuwachs (0 bis 360)"},
+        Steuerelementfall{"InitiatorEdit", {124, 120, 137, 24}, 13, ""},
+        Steuerelementfall{"GeneratorGEdit", {375, 120, 144, 24}, 13, ""},
+        Steuerelementfall{"GeneratorEEdit", {124, 172, 137, 24}, 13, ""},
+        Steuerelementfall{"GeneratorFEdit", {375, 172, 144, 24}, 13, ""},
+        Steuerelementfall{"GeneratorXEdit", {124, 228, 137, 24}, 13, ""},
+        Steuerelementfall{"GeneratorYEdit", {375, 226, 144, 24}, 13, ""},
+        Steuerelementfall{"GeneratorWEdit", {124, 284, 137, 24}, 13, ""},
+        Steuerelementfall{"GeneratorZEdit", {375, 282, 144, 24}, 13, ""},
+        Steuerelementfall{"HFarben", {124, 335, 113, 22}, 11, ""},
+        Steuerelementfall{"Farben", {375, 335, 113, 22}, 11, ""},
+        Steuerelementfall{
+            "Blatt", {375, 380, 65, 17}, 11, "an den Astenden werden Blätter gezeichnet"},
+        Steuerelementfall{"OKBtn", {274, 375, 51, 27}, 11, ""},
+        Steuerelementfall{"CancelBtn", {124, 375, 91, 27}, 11, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog's label with the text; the last one if there were several.
+QLabel* markeMitText(TParameterDLG& dialog, const QString& text) {
+    QLabel* marke = nullptr;
+    for (QLabel* kandidat : dialog.findChildren<QLabel*>()) {
+        if (kandidat->text() == text) marke = kandidat;
+    }
+    return marke;
+}
+
+struct Beschriftungsfall {
+    const char* name;
+    const char* text;
+    QPoint ort;
+    int schrift;
+};
+
+void PrintTo(const Beschriftungsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Beschriftung : public Parameterdialog,
+                     public ::testing::WithParamInterface<Beschriftungsfall> {};
+
+TEST_P(Beschriftung, StehtAnIhremPlatz) {
+    const Beschriftungsfall& fall = GetParam();
     TParameterDLG& dialog = *ParameterDLG;
-    const struct {
-        const char* text;
-        QPoint ort;
-        int schrift;
-    } beschriftungen[] = {
-        {"Tiefe", {33, 28}, 16},        {"Länge", {94, 28}, 16},
-        {"X-Start", {164, 28}, 16},     {"Y-Start", {236, 28}, 16},
-        {"Richtung", {305, 28}, 16},    {"Winkeländerung", {385, 28}, 16},
-        {"Hintergrund", {36, 337}, 13}, {"Pixel", {328, 337}, 13},
-    };
+    QLabel* marke = markeMitText(dialog, fall.text);
+    ASSERT_NE(marke, nullptr);
+    EXPECT_EQ(marke->pos(), fall.ort);
+    EXPECT_EQ(marke->font().pixelSize(), fall.schrift);
+    EXPECT_EQ(marke->font().family(), "Arial");
+    // The number fields' labels lie inside the bevel.
+    if (fall.ort.y() == 28) {
+        EXPECT_TRUE(dialog.BevelEingaben->geometry().contains(marke->geometry()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdialog, Beschriftung,
+    ::testing::Values(Beschriftungsfall{"Tiefe", "Tiefe", {33, 28}, 16},
+                      Beschriftungsfall{"Laenge", "Länge", {94, 28}, 16},
+                      Beschriftungsfall{"XStart", "X-Start", {164, 28}, 16},
+                      Beschriftungsfall{"YStart", "Y-Start", {236, 28}, 16},
+                      Beschriftungsfall{"Richtung", "Richtung", {305, 28}, 16},
+                      Beschriftungsfall{"Winkelaenderung", "Winkeländerung", {385, 28}, 16},
+                      Beschriftungsfall{"Hintergrund", "Hintergrund", {36, 337}, 13},
+                      Beschriftungsfall{"Pixel", "Pixel", {328, 337}, 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Wortbeschriftungsfall {
+    const char* name;
+    Wortfeld* TParameterDLG::*feld;
+    const char* text;
+};
+
+void PrintTo(const Wortbeschriftungsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Wortbeschriftung : public Parameterdialog,
+                         public ::testing::WithParamInterface<Wortbeschriftungsfall> {};
+
+// The word fields' labels stand left of them, in the left or the right column.
+TEST_P(Wortbeschriftung, StehtLinksNebenIhremFeld) {
+    const Wortbeschriftungsfall& fall = GetParam();
+    TParameterDLG& dialog = *ParameterDLG;
+    const Wortfeld* feld = dialog.*fall.feld;
+    QLabel* marke = markeMitText(dialog, fall.text);
+    ASSERT_NE(marke, nullptr);
+    EXPECT_EQ(marke->x(), feld->x() < 274 ? 16 : 274);
+    EXPECT_EQ(marke->geometry().center().y(), feld->geometry().center().y());
+    EXPECT_EQ(marke->font().pixelSize(), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdialog, Wortbeschriftung,
+    ::testing::Values(
+        Wortbeschriftungsfall{"Axiom", &TParameterDLG::InitiatorEdit, "Axiom (Start)"},
+        Wortbeschriftungsfall{"GeneratorG", &TParameterDLG::GeneratorGEdit, "Generator G"},
+        Wortbeschriftungsfall{"GeneratorE", &TParameterDLG::GeneratorEEdit, "Generator E"},
+        Wortbeschriftungsfall{"GeneratorF", &TParameterDLG::GeneratorFEdit, "Generator F"},
+        Wortbeschriftungsfall{"GeneratorX", &TParameterDLG::GeneratorXEdit, "Generator X"},
+        Wortbeschriftungsfall{"GeneratorY", &TParameterDLG::GeneratorYEdit, "Generator Y"},
+        Wortbeschriftungsfall{"GeneratorW", &TParameterDLG::GeneratorWEdit, "Generator W"},
+        Wortbeschriftungsfall{"GeneratorZ", &TParameterDLG::GeneratorZEdit, "Generator Z"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Parameterdialog, NichtsUeberdecktSichOderWirdAbgeschnitten) {
+    TParameterDLG& dialog = *ParameterDLG;
     QList<QWidget*> teile;
     for (QLabel* marke : dialog.findChildren<QLabel*>()) {
         teile << marke;
         EXPECT_GE(marke->width(), marke->sizeHint().width()) << marke->text().toStdString();
     }
-    for (const auto& beschriftung : beschriftungen) {
-        SCOPED_TRACE(beschriftung.text);
-        QLabel* marke = nullptr;
-        for (QLabel* kandidat : dialog.findChildren<QLabel*>()) {
-            if (kandidat->text() == beschriftung.text) marke = kandidat;
-        }
-        ASSERT_NE(marke, nullptr);
-        EXPECT_EQ(marke->pos(), beschriftung.ort);
-        EXPECT_EQ(marke->font().pixelSize(), beschriftung.schrift);
-        EXPECT_EQ(marke->font().family(), "Arial");
-    }
-    // The word fields' labels stand left of them, in the left or the right column.
-    const struct {
-        Wortfeld* feld;
-        const char* text;
-    } wortbeschriftungen[] = {
-        {dialog.InitiatorEdit, "Axiom (Start)"}, {dialog.GeneratorGEdit, "Generator G"},
-        {dialog.GeneratorEEdit, "Generator E"},  {dialog.GeneratorFEdit, "Generator F"},
-        {dialog.GeneratorXEdit, "Generator X"},  {dialog.GeneratorYEdit, "Generator Y"},
-        {dialog.GeneratorWEdit, "Generator W"},  {dialog.GeneratorZEdit, "Generator Z"},
-    };
-    for (const auto& [feld, text] : wortbeschriftungen) {
-        SCOPED_TRACE(text);
-        QLabel* marke = nullptr;
-        for (QLabel* kandidat : dialog.findChildren<QLabel*>()) {
-            if (kandidat->text() == text) marke = kandidat;
-        }
-        ASSERT_NE(marke, nullptr);
-        EXPECT_EQ(marke->x(), feld->x() < 274 ? 16 : 274);
-        EXPECT_EQ(marke->geometry().center().y(), feld->geometry().center().y());
-        EXPECT_EQ(marke->font().pixelSize(), 16);
-    }
-
     for (QWidget* steuerelement : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (steuerelement != dialog.BevelEingaben && !teile.contains(steuerelement)) {
             teile << steuerelement;
@@ -187,22 +241,13 @@ TEST_F(FensterTest,
                 << (anderes->objectName() + anderes->property("text").toString()).toStdString();
         }
     }
-    // The number fields and their labels lie inside the bevel.
+    // The number fields lie inside the bevel.
     for (Drehfeld* feld : dialog.findChildren<Drehfeld*>()) {
         EXPECT_TRUE(dialog.BevelEingaben->geometry().contains(feld->geometry()));
     }
-    for (const auto& beschriftung : beschriftungen) {
-        if (beschriftung.ort.y() != 28) continue;
-        for (QLabel* marke : dialog.findChildren<QLabel*>()) {
-            if (marke->text() == beschriftung.text) {
-                EXPECT_TRUE(dialog.BevelEingaben->geometry().contains(marke->geometry()))
-                    << beschriftung.text;
-            }
-        }
-    }
 }
 
-TEST_F(FensterTest, TabfolgeUndAnfangsfokus) {
+TEST_F(Parameterdialog, TabfolgeUndAnfangsfokus) {
     TParameterDLG& dialog = *ParameterDLG;
     const QList<QWidget*> erwartet = {
         dialog.OKBtn,         dialog.CancelBtn,      dialog.TiefeEdit,      dialog.LaengeEdit,
@@ -219,7 +264,7 @@ TEST_F(FensterTest, TabfolgeUndAnfangsfokus) {
     imDialog([](TParameterDLG& offen) { EXPECT_EQ(offen.focusWidget(), offen.OKBtn); });
 }
 
-TEST_F(FensterTest, BeimErzeugenZeigtDerDialogDieStartdefinition) {
+TEST_F(Parameterdialog, BeimErzeugenZeigtDerDialogDieStartdefinition) {
     TParameterDLG& dialog = *ParameterDLG;
     EXPECT_EQ(dialog.TiefeEdit->text(), "3");
     EXPECT_EQ(dialog.LaengeEdit->text(), "10");
@@ -242,32 +287,44 @@ TEST_F(FensterTest, BeimErzeugenZeigtDerDialogDieStartdefinition) {
     EXPECT_FALSE(dialog.Blatt->isChecked());
 }
 
-TEST_F(FensterTest, DefinitionEintragenSchreibtWoerterUndBegrenzteZahlenAberKeineFarben) {
-    const struct {
-        const char* name;
-        std::int32_t Kurvendefinition::*feld;
-        Drehfeld* TParameterDLG::*steuerelement;
-        std::int32_t wert;
-        const char* angezeigt;
-    } zahlen[] = {
-        {"Tiefe 12", &Kurvendefinition::Tiefe, &TParameterDLG::TiefeEdit, 12, "10"},
-        {"Tiefe -1", &Kurvendefinition::Tiefe, &TParameterDLG::TiefeEdit, -1, "0"},
-        {"Länge 150", &Kurvendefinition::Laenge, &TParameterDLG::LaengeEdit, 150, "100"},
-        {"Länge 0", &Kurvendefinition::Laenge, &TParameterDLG::LaengeEdit, 0, "1"},
-        {"X -5", &Kurvendefinition::XStart, &TParameterDLG::XEdit, -5, "0"},
-        {"X 701", &Kurvendefinition::XStart, &TParameterDLG::XEdit, 701, "700"},
-        {"Y 9999", &Kurvendefinition::YStart, &TParameterDLG::YEdit, 9999, "580"},
-        {"Richtung 400", &Kurvendefinition::Richtung, &TParameterDLG::RichtungEdit, 400, "360"},
-        {"Winkel 90", &Kurvendefinition::Winkelzuwachs, &TParameterDLG::DWEdit, 90, "90"},
-    };
-    for (const auto& fall : zahlen) {
-        SCOPED_TRACE(fall.name);
-        Kurvendefinition def = startdefinition();
-        def.*fall.feld = fall.wert;
-        ParameterDLG->DefinitionEintragen(def);
-        EXPECT_EQ((ParameterDLG->*fall.steuerelement)->text(), fall.angezeigt);
-    }
+struct Zahlfall {
+    const char* name;
+    std::int32_t Kurvendefinition::*feld;
+    Drehfeld* TParameterDLG::*steuerelement;
+    std::int32_t wert;
+    const char* angezeigt;
+};
 
+void PrintTo(const Zahlfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class DefinitionEintragen : public Parameterdialog,
+                            public ::testing::WithParamInterface<Zahlfall> {};
+
+TEST_P(DefinitionEintragen, SchreibtBegrenzteZahlen) {
+    const Zahlfall& fall = GetParam();
+    Kurvendefinition def = startdefinition();
+    def.*fall.feld = fall.wert;
+    ParameterDLG->DefinitionEintragen(def);
+    EXPECT_EQ((ParameterDLG->*fall.steuerelement)->text(), fall.angezeigt);
+    EXPECT_EQ(Kurven->Definition, startdefinition());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdialog, DefinitionEintragen,
+    ::testing::Values(
+        Zahlfall{"Tiefe12", &Kurvendefinition::Tiefe, &TParameterDLG::TiefeEdit, 12, "10"},
+        Zahlfall{"TiefeMinus1", &Kurvendefinition::Tiefe, &TParameterDLG::TiefeEdit, -1, "0"},
+        Zahlfall{"Laenge150", &Kurvendefinition::Laenge, &TParameterDLG::LaengeEdit, 150, "100"},
+        Zahlfall{"Laenge0", &Kurvendefinition::Laenge, &TParameterDLG::LaengeEdit, 0, "1"},
+        Zahlfall{"XMinus5", &Kurvendefinition::XStart, &TParameterDLG::XEdit, -5, "0"},
+        Zahlfall{"X701", &Kurvendefinition::XStart, &TParameterDLG::XEdit, 701, "700"},
+        Zahlfall{"Y9999", &Kurvendefinition::YStart, &TParameterDLG::YEdit, 9999, "580"},
+        Zahlfall{"Richtung400", &Kurvendefinition::Richtung, &TParameterDLG::RichtungEdit, 400,
+                 "360"},
+        Zahlfall{"Winkel90", &Kurvendefinition::Winkelzuwachs, &TParameterDLG::DWEdit, 90, "90"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Parameterdialog, DefinitionEintragenSchreibtWoerterAberKeineFarben) {
     Kurvendefinition def = startdefinition();
     def.Axiom = "A";
     def.GeneratorG = "G";
@@ -295,7 +352,7 @@ TEST_F(FensterTest, DefinitionEintragenSchreibtWoerterUndBegrenzteZahlenAberKein
     EXPECT_EQ(Kurven->Definition, startdefinition());
 }
 
-TEST_F(FensterTest, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
+TEST_F(Parameterdialog, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
     Kurven->Definition.Tiefe = 12;
     Kurven->Definition.Axiom.clear();  // nothing to draw at that depth
     ParameterDLG->DefinitionEintragen(Kurven->Definition);
@@ -305,7 +362,7 @@ TEST_F(FensterTest, EineTiefeVon12ZeigtSich10UndOKSchreibt10Zurueck) {
     EXPECT_EQ(Kurven->Definition.Tiefe, 10);
 }
 
-TEST_F(FensterTest, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteMal) {
+TEST_F(Parameterdialog, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteMal) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.GeneratorGEdit, "FF");
@@ -324,7 +381,7 @@ TEST_F(FensterTest, AbbrechenUebernimmtNichtsUndDieEingabenBleibenFuersNaechsteM
     });
 }
 
-TEST_F(FensterTest, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
+TEST_F(Parameterdialog, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
     Kurven->Anzeige->setChecked(true);
     bool offenWaehrendDesLaufs = false;
     boxen.beimWort = [&](const QString&) {
@@ -370,7 +427,7 @@ TEST_F(FensterTest, OKUebernimmtAlleFelderUndZeichnetBeiOffenemDialog) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
-TEST_F(FensterTest, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) {
+TEST_F(Parameterdialog, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) {
     Kurven->Anzeige->setChecked(true);
     bool offenNachDerFrage = false;
     boxen.beimWort = [&](const QString&) {
@@ -380,11 +437,11 @@ TEST_F(FensterTest, AbbrechenWaehrendDesOKLaufsFragtNachDemAbbruchDesZeichnens) 
     imDialog([](TParameterDLG& dialog) { QTest::mouseClick(dialog.OKBtn, Qt::LeftButton); });
     EXPECT_TRUE(offenNachDerFrage);
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     EXPECT_EQ(ParameterDLG->result(), QDialog::Accepted);
 }
 
-TEST_F(FensterTest, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFarben) {
+TEST_F(Parameterdialog, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFarben) {
     Kurven->Neu->trigger();
     TParameterDLG& dialog = *ParameterDLG;
     for (Wortfeld* feld : dialog.findChildren<Wortfeld*>()) {
@@ -404,7 +461,7 @@ TEST_F(FensterTest, NachNeuZeigtDerDialogLeereWoerterUndNeueZahlenMitDenAltenFar
     EXPECT_EQ(Kurven->Definition.Zeichenfarbe, Gruen);
 }
 
-TEST_F(FensterTest, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
+TEST_F(Parameterdialog, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
     clientGroesseSetzen(1500, 1300);
     Kurven->Neu->trigger();
     EXPECT_EQ(Kurven->Definition.XStart, 750);
@@ -415,7 +472,7 @@ TEST_F(FensterTest, NachDemVergroessernZeigtNeuDasMaximumUndOKUebernimmtEs) {
     EXPECT_EQ(Kurven->Definition.YStart, 580);
 }
 
-TEST_F(FensterTest, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
+TEST_F(Parameterdialog, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.LaengeEdit, "999");
         QSignalSpy piepen(dialog.LaengeEdit, &Drehfeld::abgewiesen);
@@ -429,7 +486,7 @@ TEST_F(FensterTest, Laenge999WirdBeimVerlassen100UndEnterPiepstNur) {
     EXPECT_EQ(Kurven->Definition.Laenge, 100);
 }
 
-TEST_F(FensterTest, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
+TEST_F(Parameterdialog, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
     Kurven->Definition.Richtung = 45;
     imDialog([](TParameterDLG& dialog) {
         ueberschreiben(*dialog.RichtungEdit, "-");
@@ -439,7 +496,7 @@ TEST_F(FensterTest, EinMinusAlleinGibtRichtung0UndBleibtStehen) {
     EXPECT_EQ(ParameterDLG->RichtungEdit->text(), "-");
 }
 
-TEST_F(FensterTest, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
+TEST_F(Parameterdialog, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
     const struct {
         Drehfeld* feld;
         const char* vorgabe;
@@ -462,7 +519,7 @@ TEST_F(FensterTest, EinGeleertesZahlenfeldZeigtSeinenVorgabetext) {
     });
 }
 
-TEST_F(FensterTest, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
+TEST_F(Parameterdialog, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         farbeWaehlen(*dialog.HFarben, Gruen);
@@ -483,7 +540,7 @@ TEST_F(FensterTest, GleicheFarbenZeigenDieMeldungSchliessenUndZeichnenNichts) {
     EXPECT_TRUE(test::gleicheBilder(Kurven->Bild->leinwand(), vorher));
 }
 
-TEST_F(FensterTest, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) {
+TEST_F(Parameterdialog, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) {
     const Leinwand vorher = Kurven->Bild->leinwand();
     imDialog([](TParameterDLG& dialog) {
         farbeWaehlen(*dialog.HFarben, Gelb);
@@ -495,49 +552,57 @@ TEST_F(FensterTest, EinGewaehlterHintergrundBleibtNachAbbrechenInDerDefinition) 
     EXPECT_EQ(Kurven->Bild->leinwand().pixel(0, 0), Gelb);
 }
 
-TEST_F(FensterTest, EnterUndEscapeImDialog) {
-    enum class Folge { OK, Abbrechen, Keine };
-    using Fokus = QWidget* (*)(TParameterDLG&);
-    const Fokus wortfeld = [](TParameterDLG& d) -> QWidget* { return d.InitiatorEdit; };
-    const Fokus blatt = [](TParameterDLG& d) -> QWidget* { return d.Blatt; };
-    const Fokus ok = [](TParameterDLG& d) -> QWidget* { return d.OKBtn; };
-    const Fokus abbrechen = [](TParameterDLG& d) -> QWidget* { return d.CancelBtn; };
-    const Fokus zahlenfeld = [](TParameterDLG& d) -> QWidget* { return d.LaengeEdit; };
-    const struct {
-        const char* name;
-        Fokus fokus;
-        Qt::Key taste;
-        Folge folge;
-    } faelle[] = {
-        {"Enter im Wortfeld", wortfeld, Qt::Key_Return, Folge::OK},
-        {"Enter auf Blätter", blatt, Qt::Key_Enter, Folge::OK},
-        {"Enter auf OK", ok, Qt::Key_Return, Folge::OK},
-        {"Enter auf Abbrechen", abbrechen, Qt::Key_Return, Folge::Abbrechen},
-        {"Esc im Wortfeld", wortfeld, Qt::Key_Escape, Folge::Abbrechen},
-        {"Esc auf Blätter", blatt, Qt::Key_Escape, Folge::Abbrechen},
-        {"Esc auf OK", ok, Qt::Key_Escape, Folge::Abbrechen},
-        {"Esc auf Abbrechen", abbrechen, Qt::Key_Escape, Folge::Abbrechen},
-        {"Enter im Zahlenfeld", zahlenfeld, Qt::Key_Return, Folge::Keine},
-        {"Esc im Zahlenfeld", zahlenfeld, Qt::Key_Escape, Folge::Keine},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Kurven->Definition.Laenge = 5;
-        imDialog([&fall](TParameterDLG& dialog) {
-            QWidget* ziel = fall.fokus(dialog);
-            ziel->setFocus();
-            ASSERT_TRUE(QTest::qWaitFor([ziel] { return ziel->hasFocus(); }));
-            QTest::keyClick(ziel, fall.taste);
-            EXPECT_EQ(dialog.isVisible(), fall.folge == Folge::Keine);
-            if (fall.folge != Folge::Keine) {
-                EXPECT_EQ(dialog.result(),
-                          fall.folge == Folge::OK ? QDialog::Accepted : QDialog::Rejected);
-            }
-        });
-        // Only OK copies the fields into the definition.
-        EXPECT_EQ(Kurven->Definition.Laenge, fall.folge == Folge::OK ? 10 : 5);
-    }
+enum class Folge { OK, Abbrechen, Keine };
+using Fokus = QWidget* (*)(TParameterDLG&);
+
+QWidget* wortfeld(TParameterDLG& dialog) { return dialog.InitiatorEdit; }
+QWidget* blatt(TParameterDLG& dialog) { return dialog.Blatt; }
+QWidget* ok(TParameterDLG& dialog) { return dialog.OKBtn; }
+QWidget* abbrechen(TParameterDLG& dialog) { return dialog.CancelBtn; }
+QWidget* zahlenfeld(TParameterDLG& dialog) { return dialog.LaengeEdit; }
+
+struct Tastenfall {
+    const char* name;
+    Fokus fokus;
+    Qt::Key taste;
+    Folge folge;
+};
+
+void PrintTo(const Tastenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class EnterUndEscape : public Parameterdialog, public ::testing::WithParamInterface<Tastenfall> {};
+
+TEST_P(EnterUndEscape, ImDialog) {
+    const Tastenfall& fall = GetParam();
+    Kurven->Definition.Laenge = 5;
+    imDialog([&fall](TParameterDLG& dialog) {
+        QWidget* ziel = fall.fokus(dialog);
+        ziel->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([ziel] { return ziel->hasFocus(); }));
+        QTest::keyClick(ziel, fall.taste);
+        EXPECT_EQ(dialog.isVisible(), fall.folge == Folge::Keine);
+        if (fall.folge != Folge::Keine) {
+            EXPECT_EQ(dialog.result(),
+                      fall.folge == Folge::OK ? QDialog::Accepted : QDialog::Rejected);
+        }
+    });
+    // Only OK copies the fields into the definition.
+    EXPECT_EQ(Kurven->Definition.Laenge, fall.folge == Folge::OK ? 10 : 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdialog, EnterUndEscape,
+    ::testing::Values(Tastenfall{"EnterImWortfeld", wortfeld, Qt::Key_Return, Folge::OK},
+                      Tastenfall{"EnterAufBlaetter", blatt, Qt::Key_Enter, Folge::OK},
+                      Tastenfall{"EnterAufOK", ok, Qt::Key_Return, Folge::OK},
+                      Tastenfall{"EnterAufAbbrechen", abbrechen, Qt::Key_Return, Folge::Abbrechen},
+                      Tastenfall{"EscImWortfeld", wortfeld, Qt::Key_Escape, Folge::Abbrechen},
+                      Tastenfall{"EscAufBlaetter", blatt, Qt::Key_Escape, Folge::Abbrechen},
+                      Tastenfall{"EscAufOK", ok, Qt::Key_Escape, Folge::Abbrechen},
+                      Tastenfall{"EscAufAbbrechen", abbrechen, Qt::Key_Escape, Folge::Abbrechen},
+                      Tastenfall{"EnterImZahlenfeld", zahlenfeld, Qt::Key_Return, Folge::Keine},
+                      Tastenfall{"EscImZahlenfeld", zahlenfeld, Qt::Key_Escape, Folge::Keine}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira

@@ -13,8 +13,8 @@
 
 #include "Testhilfen.h"
 #include "engine/Fehler.h"
-#include "files/Definitionsdatei.h"
-#include "platform/RtfLeser.h"
+#include "files/Systemfehler.h"
+#include "rtf/RtfLeser.h"
 #include "ui/Fenster.h"
 #include "ui/HilfeRegeln.h"
 #include "ui/Kurven.h"

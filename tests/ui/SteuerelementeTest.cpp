@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,29 +72,39 @@ class DrehfeldImDialog : public ::testing::Test {
     Drehfeld* feld = nullptr;
 };
 
-TEST_F(DrehfeldImDialog, TippenNimmtNurZiffernVorzeichenUndDezimaltrenner) {
-    const std::string dezimal = std::string("1") + systemDezimaltrenner();
-    const struct {
-        const char* name;
-        const char* getippt;
-        const char* text;
-        int pieptoene;
-    } faelle[] = {
-        {"Ziffern", "42", "42", 0},
-        {"Minus", "-", "-", 0},
-        {"Plus und Ziffer", "+5", "+5", 0},
-        {"Dezimaltrenner", dezimal.c_str(), dezimal.c_str(), 0},
-        {"Buchstaben und Leerzeichen", "a1 b", "1", 3},
-        {"höchstens drei Zeichen", "1234", "123", 0},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
-        tippen(fall.getippt);
-        EXPECT_EQ(feld->text(), fall.text);
-        EXPECT_EQ(piepen.count(), fall.pieptoene);
-    }
+// '#' in a row stands for the system's decimal separator, read when the row runs.
+struct Tippfall {
+    const char* name;
+    std::string getippt;
+    std::string text;
+    int pieptoene;
+};
+
+void PrintTo(const Tippfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+std::string mitDezimaltrenner(std::string text) {
+    std::replace(text.begin(), text.end(), '#', systemDezimaltrenner());
+    return text;
 }
+
+class Tippen : public DrehfeldImDialog, public ::testing::WithParamInterface<Tippfall> {};
+
+TEST_P(Tippen, NimmtNurZiffernVorzeichenUndDezimaltrenner) {
+    const Tippfall& fall = GetParam();
+    QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
+    tippen(QString::fromStdString(mitDezimaltrenner(fall.getippt)));
+    EXPECT_EQ(feld->text(), QString::fromStdString(mitDezimaltrenner(fall.text)));
+    EXPECT_EQ(piepen.count(), fall.pieptoene);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrehfeldImDialog, Tippen,
+                         ::testing::Values(Tippfall{"Ziffern", "42", "42", 0},
+                                           Tippfall{"Minus", "-", "-", 0},
+                                           Tippfall{"PlusUndZiffer", "+5", "+5", 0},
+                                           Tippfall{"Dezimaltrenner", "1#", "1#", 0},
+                                           Tippfall{"BuchstabenUndLeerzeichen", "a1 b", "1", 3},
+                                           Tippfall{"HoechstensDreiZeichen", "1234", "123", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrehfeldImDialog, EnterPiepstUndEscapeTutNichtsBeidesBleibtImFeld) {
     QSignalSpy piepen(feld, &Drehfeld::abgewiesen);
@@ -216,57 +228,73 @@ TEST(Drehfeld, GleicheGrenzenBegrenzenNicht) {
     EXPECT_EQ(feld.wert(), -5);
 }
 
-TEST(Wortfeld, BytesGehenDurchWindows1252UndKommenUnveraendertZurueck) {
-    std::string alleBytes;
+std::string alleBytesAusserNulCrLf() {
+    std::string bytes;
     for (int byte = 1; byte < 256; ++byte) {
-        if (byte != '\n' && byte != '\r') alleBytes += static_cast<char>(byte);
+        if (byte != '\n' && byte != '\r') bytes += static_cast<char>(byte);
     }
-    const struct {
-        const char* name;
-        std::string bytes;
-        QString angezeigt;
-    } faelle[] = {
-        {"ASCII", "F+F--F+F", "F+F--F+F"},
-        {"Euro 0x80", "\x80", QString::fromUtf16(u"€")},
-        {"nicht belegt 0x81", "\x81", QString(QChar(0x81))},
-        {"Anführung 0x84", "\x84", QString::fromUtf16(u"„")},
-        {"Ÿ 0x9F", "\x9F", QString::fromUtf16(u"Ÿ")},
-        {"Umlaute", "\xE4\xF6\xFC\xDF", QString::fromUtf16(u"äöüß")},
-        {"ÿ 0xFF", "\xFF", QString::fromUtf16(u"ÿ")},
-        {"alle Bytes außer NUL, CR, LF", alleBytes, {}},
-    };
-    Wortfeld feld(nullptr);
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        feld.bytesSetzen(fall.bytes);
-        if (!fall.angezeigt.isNull()) {
-            EXPECT_EQ(feld.text(), fall.angezeigt);
-        }
-        EXPECT_EQ(feld.bytes(), fall.bytes);
-    }
+    return bytes;
 }
 
-TEST(Wortfeld, GetipptesAusserhalbDerCodepageWirdZumFragezeichen) {
-    const struct {
-        const char* name;
-        const char16_t* getippt;
-        QString angezeigt;
-        std::string bytes;
-    } faelle[] = {
-        {"Euro", u"€", QString::fromUtf16(u"€"), "\x80"},
-        {"A mit Strich", u"FĀF", "F?F", "F?F"},
-        {"Zeichen aus zwei Einheiten", u"F😀F", "F?F", "F?F"},
-        {"Kyrillisch", u"Жж", "??", "??"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        Wortfeld feld(nullptr);
-        feld.insert(QString::fromUtf16(fall.getippt));
+struct Bytefall {
+    const char* name;
+    std::string bytes;
+    QString angezeigt;  // null: not checked
+};
+
+void PrintTo(const Bytefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Wortfeldbytes : public ::testing::TestWithParam<Bytefall> {};
+
+TEST_P(Wortfeldbytes, GehenDurchWindows1252UndKommenUnveraendertZurueck) {
+    const Bytefall& fall = GetParam();
+    Wortfeld feld(nullptr);
+    feld.bytesSetzen(fall.bytes);
+    if (!fall.angezeigt.isNull()) {
         EXPECT_EQ(feld.text(), fall.angezeigt);
-        EXPECT_EQ(feld.cursorPosition(), fall.angezeigt.size());
-        EXPECT_EQ(feld.bytes(), fall.bytes);
     }
+    EXPECT_EQ(feld.bytes(), fall.bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wortfeld, Wortfeldbytes,
+    ::testing::Values(Bytefall{"Ascii", "F+F--F+F", "F+F--F+F"},
+                      Bytefall{"Euro0x80", "\x80", QString::fromUtf16(u"€")},
+                      Bytefall{"NichtBelegt0x81", "\x81", QString(QChar(0x81))},
+                      Bytefall{"Anfuehrung0x84", "\x84", QString::fromUtf16(u"„")},
+                      Bytefall{"YMitTrema0x9F", "\x9F", QString::fromUtf16(u"Ÿ")},
+                      Bytefall{"Umlaute", "\xE4\xF6\xFC\xDF", QString::fromUtf16(u"äöüß")},
+                      Bytefall{"KleinesYMitTrema0xFF", "\xFF", QString::fromUtf16(u"ÿ")},
+                      Bytefall{"AlleBytesAusserNulCrLf", alleBytesAusserNulCrLf(), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Codepagefall {
+    const char* name;
+    const char16_t* getippt;
+    QString angezeigt;
+    std::string bytes;
+};
+
+void PrintTo(const Codepagefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class AusserhalbDerCodepage : public ::testing::TestWithParam<Codepagefall> {};
+
+TEST_P(AusserhalbDerCodepage, WirdGetipptesZumFragezeichen) {
+    const Codepagefall& fall = GetParam();
+    Wortfeld feld(nullptr);
+    feld.insert(QString::fromUtf16(fall.getippt));
+    EXPECT_EQ(feld.text(), fall.angezeigt);
+    EXPECT_EQ(feld.cursorPosition(), fall.angezeigt.size());
+    EXPECT_EQ(feld.bytes(), fall.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wortfeld, AusserhalbDerCodepage,
+    ::testing::Values(Codepagefall{"Euro", u"€", QString::fromUtf16(u"€"), "\x80"},
+                      Codepagefall{"AMitStrich", u"FĀF", "F?F", "F?F"},
+                      Codepagefall{"ZeichenAusZweiEinheiten", u"F😀F", "F?F", "F?F"},
+                      Codepagefall{"Kyrillisch", u"Жж", "??", "??"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wortfeld, HatKeineLaengengrenze) {
     Wortfeld feld(nullptr);

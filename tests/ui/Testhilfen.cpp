@@ -41,22 +41,9 @@ std::optional<Dateiwahl> Dateiauswahlattrappe::waehlen(const Dateiauswahl& auswa
     return Dateiwahl{*antworten[auswahlen.size() - 1], 0};
 }
 
-namespace {
-
-class Leinwandlauf : public Laufumgebung {
-  public:
-    explicit Leinwandlauf(Leinwand& leinwand) : leinwand_(leinwand) {}
-    Zeichenflaeche& flaeche() override { return leinwand_; }
-
-  private:
-    Leinwand& leinwand_;
-};
-
-}  // namespace
-
 Leinwand referenzbild(const Kurvendefinition& def, int breite, int hoehe) {
     Leinwand bild(breite, hoehe);
-    Leinwandlauf lauf(bild);
+    Flaechenlauf lauf(bild);
     zeichenlauf(def, lauf);
     return bild;
 }
@@ -86,7 +73,14 @@ void beimNaechstenBedienen(std::function<void()> aktion) {
     QTimer::singleShot(0, qApp, std::move(aktion));
 }
 
-void beiModalemFenster(std::function<void(QWidget&)> pruefung) {
+ModalesFensterErwartet::~ModalesFensterErwartet() {
+    // A timer that found its window has stopped and is only waiting to be deleted.
+    if (warten_ == nullptr || !warten_->isActive()) return;
+    ADD_FAILURE() << "kein modales Fenster";
+    delete warten_;
+}
+
+ModalesFensterErwartet beiModalemFenster(std::function<void(QWidget&)> pruefung) {
     auto* warten = new QTimer(qApp);
     const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds{5};
     QObject::connect(warten, &QTimer::timeout, [warten, frist, pruefung = std::move(pruefung)] {
@@ -102,6 +96,7 @@ void beiModalemFenster(std::function<void(QWidget&)> pruefung) {
         if (fenster && fenster->isVisible()) fenster->close();
     });
     warten->start(0);
+    return ModalesFensterErwartet(warten);
 }
 
 void FensterTest::SetUp() {

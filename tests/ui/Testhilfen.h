@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "engine/Kurvendefinition.h"
+#include "leinwand/Leinwand.h"
 #include "platform/Adresse.h"
 #include "platform/Dateiauswahl.h"
-#include "platform/Leinwand.h"
 #include "platform/Meldung.h"
 
 class QWidget;
@@ -67,10 +69,24 @@ void aktivieren(QWidget& fenster);
 // Runs the action once, at the first serving of events from now on.
 void beimNaechstenBedienen(std::function<void()> aktion);
 
+// Waits for a modal window for the test that asked. Its end stops the waiting: a window
+// that has not come by then fails that test, and no timer is left to answer a box of a
+// later test.
+class ModalesFensterErwartet {
+  public:
+    explicit ModalesFensterErwartet(QTimer* warten) : warten_(warten) {}
+    ~ModalesFensterErwartet();
+    ModalesFensterErwartet(const ModalesFensterErwartet&) = delete;
+    ModalesFensterErwartet& operator=(const ModalesFensterErwartet&) = delete;
+
+  private:
+    QPointer<QTimer> warten_;
+};
+
 // Runs the check on the modal window as soon as one is open, then closes the window if the
 // check left it open: a failing assertion returns from the check, and the box must not wait
 // for the test's time-out. No modal window within five seconds is a failure of its own.
-void beiModalemFenster(std::function<void(QWidget&)> pruefung);
+[[nodiscard]] ModalesFensterErwartet beiModalemFenster(std::function<void(QWidget&)> pruefung);
 
 // The five windows of the program with the boxes answered by an attrappe; serving events
 // at every offered point, so that short runs serve too. No window is left at the end.

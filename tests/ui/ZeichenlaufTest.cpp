@@ -5,6 +5,10 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "Testhilfen.h"
 #include "engine/Speicherbudget.h"
@@ -68,46 +72,52 @@ TEST_F(Zeichenlauf, SpeicherAnzeigenZeigtDasWortBevorGezeichnetWird) {
     EXPECT_EQ(boxen.woerter.size(), 1U);
 }
 
-TEST_F(Zeichenlauf, EinBestaetigterAbbruchHaeltDenLaufAn) {
-    const struct {
-        const char* name;
-        std::function<void()> abbrechen;
-    } befehle[] = {
-        {"Menü", [] { Kurven->Quit->trigger(); }},
-        {"Strg+Q", [] { QTest::keyClick(Kurven, Qt::Key_Q, Qt::ControlModifier); }},
-        {"Esc", [] { QTest::keyClick(Kurven, Qt::Key_Escape); }},
-    };
-    for (const auto& befehl : befehle) {
-        SCOPED_TRACE(befehl.name);
-        boxen.meldungen.clear();
-        Laufzustand beimAbbruch;
-        beimNaechstenBedienen([&] {
-            beimAbbruch = laufzustand();
-            befehl.abbrechen();
-        });
-        Kurven->StartClick();
-        EXPECT_TRUE(beimAbbruch.bildVerborgen);
-        EXPECT_EQ(boxen.texte(),
-                  (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-        EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
-        EXPECT_EQ(boxen.meldungen.back().titel, "Warnung");
-        EXPECT_TRUE(Kurven->Abbruch);
-        // Stopped after the step it was at; what was drawn stays.
-        const int gezeichnet =
-            test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe);
-        EXPECT_GE(gezeichnet, beimAbbruch.gezeichnet);
-        EXPECT_GT(gezeichnet, 0);
-        EXPECT_LT(gezeichnet, test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
-        imLeerlauf();
-    }
+struct Abbruchbefehl {
+    const char* name;
+    std::function<void()> abbrechen;
+};
+
+void PrintTo(const Abbruchbefehl& befehl, std::ostream* aus) { *aus << befehl.name; }
+
+class EinBestaetigterAbbruch : public Zeichenlauf,
+                               public ::testing::WithParamInterface<Abbruchbefehl> {};
+
+TEST_P(EinBestaetigterAbbruch, HaeltDenLaufAn) {
+    const Abbruchbefehl& befehl = GetParam();
+    Laufzustand beimAbbruch;
+    beimNaechstenBedienen([&] {
+        beimAbbruch = laufzustand();
+        befehl.abbrechen();
+    });
+    Kurven->StartClick();
+    EXPECT_TRUE(beimAbbruch.bildVerborgen);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
+    EXPECT_EQ(boxen.meldungen.back().titel, "Warnung");
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
+    // Stopped after the step it was at; what was drawn stays.
+    const int gezeichnet =
+        test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe);
+    EXPECT_GE(gezeichnet, beimAbbruch.gezeichnet);
+    EXPECT_GT(gezeichnet, 0);
+    EXPECT_LT(gezeichnet, test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
+    imLeerlauf();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichenlauf, EinBestaetigterAbbruch,
+    ::testing::Values(Abbruchbefehl{"Menue", [] { Kurven->Quit->trigger(); }},
+                      Abbruchbefehl{
+                          "StrgQ", [] { QTest::keyClick(Kurven, Qt::Key_Q, Qt::ControlModifier); }},
+                      Abbruchbefehl{"Esc", [] { QTest::keyClick(Kurven, Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Zeichenlauf, NeinZumAbbruchLaesstDenLaufWeitergehen) {
     boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
     beimNaechstenBedienen([] { Kurven->QuitClick(); });
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
     imLeerlauf();
 }
@@ -115,10 +125,10 @@ TEST_F(Zeichenlauf, NeinZumAbbruchLaesstDenLaufWeitergehen) {
 TEST_F(Zeichenlauf, EinAbbruchImLeerlaufStoertDenNaechstenLaufNicht) {
     QTest::keyClick(Kurven, Qt::Key_Escape);
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     Kurven->Bild->neueLeinwand();
     Kurven->StartClick();
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
 }
 
@@ -151,7 +161,7 @@ TEST_F(Zeichenlauf, EinAbbruchImInnerenLaufHaeltAuchDenAeusseren) {
     });
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-    EXPECT_TRUE(Kurven->Abbruch);
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
     EXPECT_LT(test::pixelDerFarbe(Kurven->Bild->leinwand(), Kurven->Definition.Zeichenfarbe),
               test::pixelDerFarbe(vollesBild, Kurven->Definition.Zeichenfarbe));
     imLeerlauf();
@@ -189,6 +199,24 @@ TEST_F(Zeichenlauf, EinFehlgeschlagenerLaufMeldetSichUndHinterlaesstLeerlauf) {
     EXPECT_EQ(Kurven->Definition, vorher);
     // The F before the failing character is drawn.
     EXPECT_GT(test::pixelDerFarbe(Kurven->Bild->leinwand(), vorher.Zeichenfarbe), 0);
+    imLeerlauf();
+}
+
+// The run draws the definition as it is and leaves it so: values beyond the parameter dialog's
+// ranges are not clamped, and the dialog's fields, which still show the start-up figure, are
+// not taken over while the run serves events (after its 40th pass).
+TEST_F(Zeichenlauf, EinLaufLaesstDieDefinitionWieSieWar) {
+    Kurven->Definition.Axiom = "F";
+    Kurven->Definition.GeneratorF = "F";
+    Kurven->Definition.Tiefe = 45;
+    Kurven->Definition.Laenge = 150;
+    Kurven->Definition.XStart = -5;
+    Kurven->Definition.Richtung = 400;
+    const Kurvendefinition vorher = Kurven->Definition;
+    Kurven->StartClick();
+    EXPECT_TRUE(boxen.meldungen.empty());
+    EXPECT_EQ(Kurven->Definition, vorher);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(vorher, 700, 580)));
     imLeerlauf();
 }
 
@@ -257,100 +285,106 @@ TEST_F(Zeichenlauf, ZehntausendGroessenaenderungenWaehrendEinesLaufs) {
     EXPECT_TRUE(
         gleicheBilder(Kurven->Bild->leinwand(), test::referenzbild(Kurven->Definition, 160, 120)));
     EXPECT_TRUE(boxen.meldungen.empty());
-    EXPECT_FALSE(Kurven->Abbruch);
+    EXPECT_FALSE(Kurven->Laeufe.abgebrochen());
     imLeerlauf();
 }
 
 // A start inside the inner run restarts that run; an abort given afterwards in the same
 // serving stops everything, a start given after an abort draws the picture all the same.
-TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
-    const struct {
-        const char* name;
-        std::vector<void (TKurven::*)()> befehle;
-        QStringList boxen;
-        bool abbruch;
-        std::size_t woerter;
-    } faelle[] = {
-        {"Start", {&TKurven::StartClick}, {}, false, 3},
-        {"Start, Abbruch",
-         {&TKurven::StartClick, &TKurven::QuitClick},
-         {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
-         true,
-         2},
-        {"Abbruch, Start",
-         {&TKurven::QuitClick, &TKurven::StartClick},
-         {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
-         false,
-         3},
-    };
+struct Neustartfall {
+    const char* name;
+    std::vector<void (TKurven::*)()> befehle;
+    QStringList boxen;
+    bool abbruch;
+    std::size_t woerter;
+};
+
+void PrintTo(const Neustartfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class EinStartImInnerenLauf : public Zeichenlauf,
+                              public ::testing::WithParamInterface<Neustartfall> {};
+
+TEST_P(EinStartImInnerenLauf, BeginntIhnNeu) {
+    const Neustartfall& fall = GetParam();
     Kurven->Anzeige->setChecked(true);
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        boxen.meldungen.clear();
-        boxen.woerter.clear();
+    beimNaechstenBedienen([&] {
         beimNaechstenBedienen([&] {
-            beimNaechstenBedienen([&] {
-                for (const auto befehl : fall.befehle) (Kurven->*befehl)();
-            });
-            Kurven->StartClick();
+            for (const auto befehl : fall.befehle) (Kurven->*befehl)();
         });
         Kurven->StartClick();
-        EXPECT_EQ(boxen.texte(), fall.boxen);
-        EXPECT_EQ(Kurven->Abbruch, fall.abbruch);
-        // The outer run's word, the inner run's and, restarted, the inner run's again.
-        EXPECT_EQ(boxen.woerter.size(), fall.woerter);
-        if (!fall.abbruch) {
-            EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
-        }
-        imLeerlauf();
+    });
+    Kurven->StartClick();
+    EXPECT_EQ(boxen.texte(), fall.boxen);
+    EXPECT_EQ(Kurven->Laeufe.abgebrochen(), fall.abbruch);
+    // The outer run's word, the inner run's and, restarted, the inner run's again.
+    EXPECT_EQ(boxen.woerter.size(), fall.woerter);
+    if (!fall.abbruch) {
+        EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vollesBild));
     }
+    imLeerlauf();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichenlauf, EinStartImInnerenLauf,
+    ::testing::Values(Neustartfall{"Start", {&TKurven::StartClick}, {}, false, 3},
+                      Neustartfall{"StartDannAbbruch",
+                                   {&TKurven::StartClick, &TKurven::QuitClick},
+                                   {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
+                                   true,
+                                   2},
+                      Neustartfall{"AbbruchDannStart",
+                                   {&TKurven::QuitClick, &TKurven::StartClick},
+                                   {"Programmabbruch", "Das Zeichnen wird abgebrochen!"},
+                                   false,
+                                   3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Runs without fixed serving points for a long time still serve events and can be aborted:
 // a word of 32 million symbols whose steps all stand at odd positions walks for seconds
 // (its like of 500 million for over a minute); a word of 100,000 symbols that stays as it is
 // would not serve before the drawing began (depth 39 has no 40th pass).
-TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
-    const struct {
-        const char* name;
-        std::string axiom;
-        std::int32_t tiefe;
-        bool zeichnetSchon;
-    } faelle[] = {
-        {"beim Zeichnen",
-         [] {
-             std::string wort;
-             for (int i = 0; i < (1 << 24); ++i) wort += "F+";
-             return wort;
-         }(),
-         0, true},
-        {"beim Ersetzen", std::string(100000, 'F'), 39, false},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        boxen.meldungen.clear();
-        Kurven->Definition = Kurvendefinition{};
-        Kurven->Definition.Axiom = fall.axiom;
-        Kurven->Definition.GeneratorF = "F";
-        Kurven->Definition.Tiefe = fall.tiefe;
-        Kurven->Definition.Laenge = 1;
-        Kurven->Definition.XStart = 350;
-        Kurven->Definition.YStart = 290;
-        Kurven->Definition.Winkelzuwachs = 180;
-        Laufzustand beimAbbruch;
-        beimNaechstenBedienen([&] {
-            beimAbbruch = laufzustand();
-            Kurven->QuitClick();
-        });
-        Kurven->StartClick();
-        EXPECT_TRUE(beimAbbruch.bildVerborgen);
-        EXPECT_EQ(beimAbbruch.gezeichnet > 0, fall.zeichnetSchon);
-        EXPECT_EQ(boxen.texte(),
-                  (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
-        EXPECT_TRUE(Kurven->Abbruch);
-        imLeerlauf();
-    }
+struct Langlauffall {
+    const char* name;
+    // The axiom: the piece repeated so many times.
+    std::string stueck;
+    std::size_t wiederholungen;
+    std::int32_t tiefe;
+    bool zeichnetSchon;
+};
+
+void PrintTo(const Langlauffall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class LangeLaeufeOhneFestePunkte : public Zeichenlauf,
+                                   public ::testing::WithParamInterface<Langlauffall> {};
+
+TEST_P(LangeLaeufeOhneFestePunkte, LassenSichAbbrechen) {
+    const Langlauffall& fall = GetParam();
+    Kurven->Definition = Kurvendefinition{};
+    for (std::size_t i = 0; i < fall.wiederholungen; ++i) Kurven->Definition.Axiom += fall.stueck;
+    Kurven->Definition.GeneratorF = "F";
+    Kurven->Definition.Tiefe = fall.tiefe;
+    Kurven->Definition.Laenge = 1;
+    Kurven->Definition.XStart = 350;
+    Kurven->Definition.YStart = 290;
+    Kurven->Definition.Winkelzuwachs = 180;
+    Laufzustand beimAbbruch;
+    beimNaechstenBedienen([&] {
+        beimAbbruch = laufzustand();
+        Kurven->QuitClick();
+    });
+    Kurven->StartClick();
+    EXPECT_TRUE(beimAbbruch.bildVerborgen);
+    EXPECT_EQ(beimAbbruch.gezeichnet > 0, fall.zeichnetSchon);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_TRUE(Kurven->Laeufe.abgebrochen());
+    imLeerlauf();
 }
+
+INSTANTIATE_TEST_SUITE_P(Zeichenlauf, LangeLaeufeOhneFestePunkte,
+                         ::testing::Values(Langlauffall{"BeimZeichnen", "F+", std::size_t{1} << 24,
+                                                        0, true},
+                                           Langlauffall{"BeimErsetzen", "F", 100000, 39, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira

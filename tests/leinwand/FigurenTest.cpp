@@ -5,7 +5,8 @@
 #include "../engine/Testfiguren.h"
 #include "../engine/Vergleichsschildkroete.h"
 #include "engine/Schildkroete.h"
-#include "platform/Leinwand.h"
+#include "engine/Zeichenlauf.h"
+#include "leinwand/Leinwand.h"
 
 namespace zolmira {
 namespace {

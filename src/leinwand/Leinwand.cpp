@@ -1,4 +1,4 @@
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,17 +16,11 @@ constexpr std::uint32_t Farbbits = 0x00FFFFFFu;
 
 // 0x00BBGGRR to the buffer's 0xFFRRGGBB.
 std::uint32_t alsPixel(Farbe farbe) {
-    const std::uint32_t rot = farbe & 0xFF;
-    const std::uint32_t gruen = (farbe >> 8) & 0xFF;
-    const std::uint32_t blau = (farbe >> 16) & 0xFF;
-    return Deckend | rot << 16 | gruen << 8 | blau;
+    return Deckend | farbe::rot(farbe) << 16 | farbe::gruen(farbe) << 8 | farbe::blau(farbe);
 }
 
 Farbe alsFarbe(std::uint32_t pixel) {
-    const std::uint32_t rot = (pixel >> 16) & 0xFF;
-    const std::uint32_t gruen = (pixel >> 8) & 0xFF;
-    const std::uint32_t blau = pixel & 0xFF;
-    return blau << 16 | gruen << 8 | rot;
+    return farbe::ausRgb((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 struct Ueberschreiben {

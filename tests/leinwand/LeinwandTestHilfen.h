@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Leinwand.h"
+#include "leinwand/Leinwand.h"
 
 namespace zolmira::test {
 

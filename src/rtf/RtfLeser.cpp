@@ -1,4 +1,4 @@
-#include "platform/RtfLeser.h"
+#include "rtf/RtfLeser.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "tools/SvgFlaeche.h"
+#include "bildausgabe/SvgFlaeche.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,8 @@ namespace {
 std::string farbtext(Farbe farbe) {
     static constexpr char kZiffern[] = "0123456789abcdef";
     std::string text = "#";
-    for (const int verschiebung : {0, 8, 16}) {
-        const unsigned anteil = (farbe >> verschiebung) & 0xFF;
+    for (const std::uint32_t anteil :
+         {farbe::rot(farbe), farbe::gruen(farbe), farbe::blau(farbe)}) {
         text += kZiffern[anteil >> 4];
         text += kZiffern[anteil & 0xF];
     }
@@ -31,7 +31,10 @@ std::string zahl(std::int64_t wert) {
 std::string haelfte(std::int64_t doppelt) {
     const bool negativ = doppelt < 0;
     const std::int64_t betrag = negativ ? -doppelt : doppelt;
-    return (negativ ? "-" : "") + zahl(betrag / 2) + (betrag % 2 != 0 ? ".5" : "");
+    std::string text = negativ ? "-" : "";
+    text += zahl(betrag / 2);
+    if (betrag % 2 != 0) text += ".5";
+    return text;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../engine/Aufzeichnung.h"
+#include "bildausgabe/SvgFlaeche.h"
 #include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
-#include "tools/SvgFlaeche.h"
 
 namespace {
 
@@ -69,16 +69,6 @@ TEST(SvgFlaeche, PenChangeStartsANewPath) {
 }
 
 // A drawing run written as SVG names exactly the calls that the canvas would receive.
-class Zeichenumgebung : public zolmira::Laufumgebung {
-  public:
-    explicit Zeichenumgebung(zolmira::Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
-    zolmira::Zeichenflaeche& flaeche() override { return flaeche_; }
-    char dezimaltrenner() override { return '.'; }
-
-  private:
-    zolmira::Zeichenflaeche& flaeche_;
-};
-
 // The drawing calls of the protocol, ellipses with their box normalised.
 std::vector<std::string> zeichenaufrufe(const zolmira::test::Protokoll& protokoll) {
     std::vector<std::string> aufrufe;
@@ -139,12 +129,12 @@ TEST(SvgFlaeche, RunAsSvgMatchesTheCallsOfTheRun) {
     def.Blaetter = true;
 
     zolmira::test::Aufzeichnung aufzeichnung;
-    Zeichenumgebung aufzeichnen(aufzeichnung);
+    zolmira::Flaechenlauf aufzeichnen(aufzeichnung, '.');
     zolmira::zeichenlauf(def, aufzeichnen);
 
     std::ostringstream svg;
     SvgFlaeche flaeche(svg, 700, 580);
-    Zeichenumgebung schreiben(flaeche);
+    zolmira::Flaechenlauf schreiben(flaeche, '.');
     zolmira::zeichenlauf(def, schreiben);
     flaeche.abschliessen();
 

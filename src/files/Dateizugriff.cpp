@@ -1,0 +1,99 @@
+#include "files/Dateizugriff.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "engine/Speicherbudget.h"
+#include "files/Systemfehler.h"
+
+namespace zolmira {
+
+namespace {
+
+// Closes the descriptor on every way out.
+class Dateideskriptor {
+  public:
+    explicit Dateideskriptor(int nummer) : nummer_(nummer) {}
+    ~Dateideskriptor() {
+        if (nummer_ >= 0) ::close(nummer_);
+    }
+    Dateideskriptor(const Dateideskriptor&) = delete;
+    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
+
+    int nummer() const { return nummer_; }
+    bool offen() const { return nummer_ >= 0; }
+
+  private:
+    int nummer_;
+};
+
+// The user learns whether the folder or only the file is missing; POSIX says ENOENT for both.
+std::string ursachentext(const std::filesystem::path& vollerName, int fehlernummer) {
+    std::error_code ignoriert;
+    if (fehlernummer == ENOENT &&
+        !std::filesystem::is_directory(vollerName.parent_path(), ignoriert)) {
+        fehlernummer = ENOTDIR;
+    }
+    return systemFehlertext(fehlernummer);
+}
+
+[[noreturn]] void nichtLesbar(const std::filesystem::path& datei, int fehlernummer) {
+    const std::string pfad = vollerPfad(datei);
+    throw Fehler("Datei " + pfad + " kann nicht geöffnet werden. " +
+                 ursachentext(pfad, fehlernummer));
+}
+
+// Reads to the end, whatever the file claims as its size, or until more than grenze bytes
+// have come; returns the failing errno.
+std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
+    std::array<char, 65536> block;
+    while (inhalt.size() <= grenze) {
+        const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
+        const ssize_t gelesen = ::read(datei, block.data(), wunsch);
+        if (gelesen < 0 && errno == EINTR) continue;
+        if (gelesen < 0) return errno;
+        if (gelesen == 0) return std::nullopt;
+        speicherPruefen(inhalt.size() + static_cast<std::size_t>(gelesen));
+        inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
+    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!quelle.offen()) nichtLesbar(datei, errno);
+    std::string inhalt;
+    // A directory opens; reading it is what fails (EISDIR).
+    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
+        nichtLesbar(datei, *fehlernummer);
+    }
+    return inhalt;
+}
+
+std::string nameBisZumPunkt(const std::filesystem::path& datei) {
+    const std::string name = datei.filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+std::string vollerPfad(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
+    // Without a current directory (it was removed) the name is shown as given.
+    return (fehler ? datei : absolut).lexically_normal().string();
+}
+
+Fehler erstellenFehler(const std::filesystem::path& datei, int fehlernummer) {
+    const std::string pfad = vollerPfad(datei);
+    return Fehler("Datei \"" + pfad + "\" kann nicht erstellt werden. " +
+                  ursachentext(pfad, fehlernummer));
+}
+
+}  // namespace zolmira
