@@ -301,7 +301,15 @@ struct ModalesFenster {
 void PrintTo(const Tastaturmodus& modus, std::ostream* aus) { *aus << modus.name; }
 void PrintTo(const ModalesFenster& fenster, std::ostream* aus) { *aus << fenster.name; }
 
-void tasteDrucken(QKeyCombination taste) { tasteDrucken(taste.key(), taste.keyboardModifiers()); }
+// A key for the focus widget of the active window, where the window system sends it. QTest
+// without a widget goes through the focus window instead, and there, under the offscreen
+// platform, Strg+Q passed the menu's shortcut by once the menu bar had been clicked.
+void tasteAnDenFokus(QKeyCombination taste) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (ziel == nullptr) ziel = QApplication::activeWindow();
+    ASSERT_NE(ziel, nullptr);
+    QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
+}
 
 void dateimenueMitEscSchliessen() {
     ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
@@ -345,16 +353,16 @@ TEST_P(EscNachDemTastaturmodus, ErreichtDasHauptfensterNachEinemModalenFenster) 
     modus.herbeifuehren();
     const auto modal = test::beiModalemFenster([schliessen = fenster.schliessen](QWidget& modal) {
         test::aktivieren(modal);
-        tasteDrucken(schliessen);
+        tasteAnDenFokus(schliessen);
         EXPECT_TRUE(QTest::qWaitFor([&modal] { return !modal.isVisible(); }));
     });
-    tasteDrucken(fenster.oeffnen);
+    tasteAnDenFokus(fenster.oeffnen);
     // As the window manager does once the modal window is gone.
     test::aktivieren(*Kurven);
 
     boxen.meldungen.clear();
     boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
-    tasteDrucken(Qt::Key_Escape);
+    tasteAnDenFokus(Qt::Key_Escape);
     EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
 
     // An open menu still takes its own Esc.
