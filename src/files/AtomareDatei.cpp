@@ -96,6 +96,7 @@ struct AtomareDatei::Zustand {
   private:
     int oeffnen();
     int vorlaeufigOeffnen(const struct stat* vorhanden);
+    int geraetOeffnen();
 };
 
 int AtomareDatei::Zustand::oeffnen() {
@@ -106,8 +107,21 @@ int AtomareDatei::Zustand::oeffnen() {
     if (gibtEs && ::access(schreibziel.c_str(), W_OK) != 0) throw erstellenFehler(ziel, errno);
     if (!gibtEs || S_ISREG(vorhanden.st_mode))
         return vorlaeufigOeffnen(gibtEs ? &vorhanden : nullptr);
-    const int geraet = ::open(schreibziel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return geraetOeffnen();
+}
+
+// A character device such as /dev/null is written straight. A pipe or a socket is refused:
+// opening a pipe would wait for its reader, forever if none comes. The kind is checked on the
+// open descriptor, which O_NONBLOCK keeps from waiting.
+int AtomareDatei::Zustand::geraetOeffnen() {
+    const int geraet = ::open(schreibziel.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (geraet < 0) throw erstellenFehler(ziel, errno);
+    struct stat art {};
+    if (::fstat(geraet, &art) != 0 || !S_ISCHR(art.st_mode) ||
+        ::fcntl(geraet, F_SETFL, ::fcntl(geraet, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(geraet);
+        throw erstellenFehler(ziel, ENXIO);
+    }
     return geraet;
 }
 

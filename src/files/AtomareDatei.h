@@ -10,8 +10,9 @@ namespace zolmira {
 // A file that replaces its target only once it is complete: the bytes go to a temporary file
 // in the target's folder, which is flushed to disk and then renamed over the target. Until
 // abschliessen() has succeeded the old file stays as it was; on every way out without it the
-// temporary file is removed. A target that is a device or a pipe is written straight, since
-// nothing can be renamed over it.
+// temporary file is removed. A character device such as /dev/null is written straight, since
+// nothing can be renamed over it; a pipe or a socket is refused as a file that cannot be
+// created.
 //
 // Errors are those of the definition files: a file that cannot be created raises
 // "Datei "%s" kann nicht erstellt werden. %s", a write that fails "Stream-Schreibfehler".

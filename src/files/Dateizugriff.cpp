@@ -1,6 +1,7 @@
 #include "files/Dateizugriff.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,16 @@ std::string ursachentext(const std::filesystem::path& vollerName, int fehlernumm
                  ursachentext(pfad, fehlernummer));
 }
 
+// Only a regular file is read: a pipe would block until a writer comes, a device may never
+// end. A folder opens too; it is named as one.
+std::optional<int> keineGewoehnlicheDatei(int datei) {
+    struct stat art {};
+    if (::fstat(datei, &art) != 0) return errno;
+    if (S_ISDIR(art.st_mode)) return EISDIR;
+    if (!S_ISREG(art.st_mode)) return ENXIO;
+    return std::nullopt;
+}
+
 // Reads to the end, whatever the file claims as its size, or until more than grenze bytes
 // have come; returns the failing errno.
 std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
@@ -68,10 +79,13 @@ std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze
 }  // namespace
 
 std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
-    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe waits for its writer; a regular file ignores it.
+    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!quelle.offen()) nichtLesbar(datei, errno);
+    if (const auto fehlernummer = keineGewoehnlicheDatei(quelle.nummer())) {
+        nichtLesbar(datei, *fehlernummer);
+    }
     std::string inhalt;
-    // A directory opens; reading it is what fails (EISDIR).
     if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
         nichtLesbar(datei, *fehlernummer);
     }
