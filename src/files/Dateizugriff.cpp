@@ -60,9 +60,9 @@ std::optional<int> keineGewoehnlicheDatei(int datei) {
     return std::nullopt;
 }
 
-// Reads to the end, whatever the file claims as its size, or until more than grenze bytes
-// have come; returns the failing errno.
-std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
+}  // namespace
+
+std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt, std::size_t grenze) {
     std::array<char, 65536> block;
     while (inhalt.size() <= grenze) {
         const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
@@ -76,8 +76,6 @@ std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze
     return std::nullopt;
 }
 
-}  // namespace
-
 std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
     // Without O_NONBLOCK, opening a pipe waits for its writer; a regular file ignores it.
     Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -86,7 +84,7 @@ std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
         nichtLesbar(datei, *fehlernummer);
     }
     std::string inhalt;
-    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
+    if (const auto fehlernummer = bisZumEndeLesen(quelle.nummer(), inhalt, grenze)) {
         nichtLesbar(datei, *fehlernummer);
     }
     return inhalt;
