@@ -1,6 +1,7 @@
 #include "files/Dateizugriff.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,9 +50,19 @@ std::string ursachentext(const std::filesystem::path& vollerName, int fehlernumm
                  ursachentext(pfad, fehlernummer));
 }
 
-// Reads to the end, whatever the file claims as its size, or until more than grenze bytes
-// have come; returns the failing errno.
-std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze) {
+// Only a regular file is read: a pipe would block until a writer comes, a device may never
+// end. A folder opens too; it is named as one.
+std::optional<int> keineGewoehnlicheDatei(int datei) {
+    struct stat art {};
+    if (::fstat(datei, &art) != 0) return errno;
+    if (S_ISDIR(art.st_mode)) return EISDIR;
+    if (!S_ISREG(art.st_mode)) return ENXIO;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt, std::size_t grenze) {
     std::array<char, 65536> block;
     while (inhalt.size() <= grenze) {
         const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
@@ -65,14 +76,15 @@ std::optional<int> allesLesen(int datei, std::string& inhalt, std::size_t grenze
     return std::nullopt;
 }
 
-}  // namespace
-
 std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
-    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe waits for its writer; a regular file ignores it.
+    Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!quelle.offen()) nichtLesbar(datei, errno);
+    if (const auto fehlernummer = keineGewoehnlicheDatei(quelle.nummer())) {
+        nichtLesbar(datei, *fehlernummer);
+    }
     std::string inhalt;
-    // A directory opens; reading it is what fails (EISDIR).
-    if (const auto fehlernummer = allesLesen(quelle.nummer(), inhalt, grenze)) {
+    if (const auto fehlernummer = bisZumEndeLesen(quelle.nummer(), inhalt, grenze)) {
         nichtLesbar(datei, *fehlernummer);
     }
     return inhalt;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Fehler.h"
@@ -14,6 +15,12 @@ namespace zolmira {
 // that the file is too large, without reading it whole. The file name may be relative to the
 // current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
 std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze = SIZE_MAX - 1);
+
+// Appends the open file's bytes from its position to the end to inhalt, whatever the file
+// claims as its size, or until more than grenze bytes are held. Raises "Zu wenig
+// Arbeitsspeicher" past the memory budget; returns the errno of a read that failed.
+std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt,
+                                   std::size_t grenze = SIZE_MAX - 1);
 
 // The file name as the messages show it: absolute, against the current directory.
 std::string vollerPfad(const std::filesystem::path& datei);

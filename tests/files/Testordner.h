@@ -30,6 +30,38 @@ inline std::string fehlertextVon(const auto& aufruf) {
     return "(kein Fehler)";
 }
 
+// The text of a call made in a forked child, which SIGALRM ends after `frist` seconds: a call
+// that would block forever fails its test instead of hanging it. Empty when the preparation
+// failed or the child did not end normally (the deadline passed, a signal, a crash).
+inline std::optional<std::string> imKindprozess(
+    const std::function<std::string()>& aufruf,
+    const std::function<bool()>& vorbereiten = [] { return true; }, unsigned frist = 60) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return std::nullopt;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::alarm(frist);
+        const bool vorbereitet = vorbereiten();
+        if (vorbereitet) {
+            const std::string text = aufruf();
+            if (::write(rohr[1], text.data(), text.size()) < 0) ::_exit(2);
+        }
+        ::_exit(vorbereitet ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[256];
+    for (ssize_t gelesen; (gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        text.append(puffer, static_cast<std::size_t>(gelesen));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
+}
+
 // Every test gets a fresh folder of its own and leaves the current directory as it found it.
 class DateiTest : public ::testing::Test {
   protected:
@@ -66,30 +98,10 @@ class DateiTest : public ::testing::Test {
             if (::chown(eintrag.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
         }
         if (::chown(ordner_.c_str(), kNobody, kNobody) != 0) return std::nullopt;
-        int rohr[2];
-        if (::pipe(rohr) != 0) return std::nullopt;
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            ::close(rohr[0]);
-            const bool abgegeben = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 &&
-                                   ::setuid(kNobody) == 0 && ::geteuid() != 0;
-            if (abgegeben) {
-                const std::string text = aufruf();
-                if (::write(rohr[1], text.data(), text.size()) < 0) ::_exit(2);
-            }
-            ::_exit(abgegeben ? 0 : 1);
-        }
-        ::close(rohr[1]);
-        std::string text;
-        char puffer[256];
-        for (ssize_t gelesen; (gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
-            text.append(puffer, static_cast<std::size_t>(gelesen));
-        }
-        ::close(rohr[0]);
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-        return text;
+        return imKindprozess(aufruf, [] {
+            return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 &&
+                   ::setuid(kNobody) == 0 && ::geteuid() != 0;
+        });
     }
 
     fs::path ordner_;
