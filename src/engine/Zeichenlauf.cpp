@@ -29,6 +29,7 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
     if (zeichnen(wort, def, zustand, umgebung, umgebung, dezimaltrenner) == Ausgang::Abgebrochen) {
         return Ausgang::Abgebrochen;
     }
+    if (wortFreigeben(wort, umgebung) == Ausgang::Abgebrochen) return Ausgang::Abgebrochen;
     umgebung.leerlaufHerstellen();
     return Ausgang::Fertig;
 }
