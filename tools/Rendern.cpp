@@ -23,6 +23,7 @@ class Renderumgebung : public Laufumgebung {
   public:
     explicit Renderumgebung(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
     Zeichenflaeche& flaeche() override { return flaeche_; }
+    bool bedientEreignisse() override { return false; }
 
   private:
     Zeichenflaeche& flaeche_;

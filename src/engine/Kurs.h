@@ -19,6 +19,7 @@ namespace zolmira {
 // already is); the integer form reads such a start as 0, which no pixel can tell apart.
 class Kurs {
   public:
+    Kurs() = default;  // 0
     explicit Kurs(long double start) {
         if (kleineGanzzahl(start)) {
             ganz_ = static_cast<std::int64_t>(start);
@@ -30,15 +31,30 @@ class Kurs {
 
     // Winkel := Winkel + betrag.
     void drehen(std::int64_t betrag) {
-        if (ganzzahlig_) {
-            const std::int64_t summe = ganz_ + betrag;
-            if (summe >= -kGrenze && summe <= kGrenze) {
-                ganz_ = summe;
-                return;
-            }
-            aufGleitkommaWechseln();
-        }
+        if (ganzDrehen(betrag)) return;
+        if (ganzzahlig_) aufGleitkommaWechseln();
         wert_ = wert_ + static_cast<long double>(betrag);
+    }
+
+    // Winkel := Winkel + betrag while the heading is and stays such an integer; otherwise
+    // false, and nothing changed.
+    bool ganzDrehen(std::int64_t betrag) {
+        return ganzzahlig_ && ganzGedreht(ganz_, betrag, ganz_);
+    }
+
+    // The integer heading ganz turned by betrag, into summe, if it stays such an integer. The
+    // walk's fast loop keeps an integer heading so, in a register.
+    static bool ganzGedreht(std::int64_t ganz, std::int64_t betrag, std::int64_t& summe) {
+        const std::int64_t neu = ganz + betrag;
+        if (neu < -kGrenze || neu > kGrenze) return false;
+        summe = neu;
+        return true;
+    }
+
+    static Kurs ausGanzzahl(std::int64_t ganz) {
+        Kurs kurs(0.0L);
+        kurs.ganz_ = ganz;
+        return kurs;
     }
 
     // Winkel := Winkel + betrag, for an argument.
@@ -79,16 +95,33 @@ class Kurs {
 // confirmed by the exact heading, so a hit returns the very values a computation would.
 class Richtungstabelle {
   public:
+    // An extended value as the sum of two doubles, which is exact: the high part holds its
+    // first 53 bits and the low part the remaining 11. The fast loop loads it so, since the
+    // x87 loads an 80-bit value from memory several times slower than two doubles.
+    struct Zerlegt {
+        double hoch;
+        double tief;
+
+        static Zerlegt aus(long double wert) {
+            const auto hoch = static_cast<double>(wert);
+            return {hoch, static_cast<double>(wert - hoch)};
+        }
+        [[gnu::always_inline]] long double wert() const {
+            return static_cast<long double>(hoch) + tief;
+        }
+    };
+
     struct Richtung {
         long double cos;
         long double sin;
+        Zerlegt cosZerlegt;
+        Zerlegt sinZerlegt;
     };
 
     const Richtung& fuer(const Kurs& kurs) {
         if (kurs.ganzzahlig()) {
-            const auto zahl = static_cast<std::uint64_t>(kurs.ganz());
-            Eintrag& eintrag = eintraege_[platz(zahl)];
-            if (eintrag.art != Art::Ganz || eintrag.ganz != kurs.ganz()) {
+            Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(kurs.ganz()))];
+            if (!gilt(eintrag, kurs.ganz())) {
                 eintrag = {Art::Ganz, kurs.ganz(), 0, berechnen(kurs.wert())};
             }
             return eintrag.richtung;
@@ -101,6 +134,13 @@ class Richtungstabelle {
         return eintrag.richtung;
     }
 
+    // The entry of an integer heading if there is one; none without calling anything, for
+    // the walk's fast loop.
+    const Richtung* gespeichert(std::int64_t ganz) const {
+        const Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(ganz))];
+        return gilt(eintrag, ganz) ? &eintrag.richtung : nullptr;
+    }
+
   private:
     enum class Art : std::uint8_t { Leer, Ganz, Gleitkomma };
     struct Eintrag {
@@ -109,6 +149,10 @@ class Richtungstabelle {
         long double winkel = 0;
         Richtung richtung{};
     };
+
+    static bool gilt(const Eintrag& eintrag, std::int64_t ganz) {
+        return eintrag.art == Art::Ganz && eintrag.ganz == ganz;
+    }
     static constexpr unsigned kPlatzbits = 9;
     // Pi rounded to the nearest value of the 80-bit extended format.
     static constexpr long double kPi = 3.14159265358979323846264338327950288L;
@@ -127,7 +171,9 @@ class Richtungstabelle {
 
     static Richtung berechnen(long double winkel) {
         const long double bogen = (winkel / 180.0L) * kPi;
-        return {cosl(bogen), sinl(bogen)};
+        const long double cos = cosl(bogen);
+        const long double sin = sinl(bogen);
+        return {cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin)};
     }
 
     std::vector<Eintrag> eintraege_ = std::vector<Eintrag>(std::size_t{1} << kPlatzbits);

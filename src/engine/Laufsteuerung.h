@@ -22,8 +22,13 @@ class Laufsteuerung {
     // position) and after a FreieStrecke without them.
     // An implementation may decide cheaply that nothing is due yet.
     virtual void ereignisseBedienen() {}
-    // Abbruch: asks the run to stop at its next test.
+    // Abbruch: asks the run to stop at its next test. Only a command served in
+    // ereignisseBedienen can set it, so the turtle tests it right after a serving and nowhere
+    // else.
     virtual bool abbruch() { return false; }
+    // Whether the run has events to serve at all. A run without a window answers false: its
+    // turtle then passes its fixed points by, and with them the abort tests.
+    virtual bool bedientEreignisse() { return true; }
 };
 
 // How a part of the run ended when it did not fail (failures are Fehler exceptions).
