@@ -19,6 +19,7 @@ class Leinwandlauf : public zolmira::Laufumgebung {
   public:
     zolmira::Leinwand leinwand{700, 580};
     zolmira::Zeichenflaeche& flaeche() override { return leinwand; }
+    bool bedientEreignisse() override { return false; }
 };
 
 void zeichnen(benchmark::State& state, const fs::path& datei, bool blaetter) {
