@@ -3,9 +3,11 @@
 // The turtle's heading and the cosine and sine that a step needs of it. Internal to the
 // turtle; the hot path lives here, inline.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zolmira {
@@ -111,25 +113,34 @@ class Richtungstabelle {
         }
     };
 
+    // What a fractional heading, or an empty entry, has for ganz: no integer heading is it.
+    static constexpr std::int64_t kKeinGanzer = std::numeric_limits<std::int64_t>::min();
+
     struct Richtung {
-        long double cos;
-        long double sin;
-        Zerlegt cosZerlegt;
-        Zerlegt sinZerlegt;
+        long double cos = 0;
+        long double sin = 0;
+        Zerlegt cosZerlegt{};
+        Zerlegt sinZerlegt{};
+        // The integer heading of the entry, or kKeinGanzer.
+        std::int64_t ganz = kKeinGanzer;
+        // The entries that a turn to the left and one to the right led to when the walk last
+        // turned from here; they still count while they hold the heading turned to. The fast
+        // loop turns by them instead of looking the heading up.
+        mutable std::array<const Richtung*, 2> nachbarn{};
     };
 
     const Richtung& fuer(const Kurs& kurs) {
         if (kurs.ganzzahlig()) {
             Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(kurs.ganz()))];
-            if (!gilt(eintrag, kurs.ganz())) {
-                eintrag = {Art::Ganz, kurs.ganz(), 0, berechnen(kurs.wert())};
+            if (eintrag.richtung.ganz != kurs.ganz()) {
+                eintrag = {Art::Ganz, 0, berechnen(kurs.wert(), kurs.ganz())};
             }
             return eintrag.richtung;
         }
         const long double winkel = kurs.wert();
         Eintrag& eintrag = eintraege_[platz(doppelbits(winkel))];
         if (eintrag.art != Art::Gleitkomma || eintrag.winkel != winkel) {
-            eintrag = {Art::Gleitkomma, 0, winkel, berechnen(winkel)};
+            eintrag = {Art::Gleitkomma, winkel, berechnen(winkel, kKeinGanzer)};
         }
         return eintrag.richtung;
     }
@@ -138,21 +149,27 @@ class Richtungstabelle {
     // the walk's fast loop.
     const Richtung* gespeichert(std::int64_t ganz) const {
         const Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(ganz))];
-        return gilt(eintrag, ganz) ? &eintrag.richtung : nullptr;
+        return eintrag.richtung.ganz == ganz ? &eintrag.richtung : nullptr;
+    }
+
+    // The entry that the integer heading von turned by betrag leads to, if the walk found it
+    // from there before and it still holds that heading.
+    static const Richtung* nachbar(const Richtung& von, std::int64_t betrag) {
+        const Richtung* nach = von.nachbarn[betrag < 0];
+        return nach != nullptr && nach->ganz == von.ganz + betrag ? nach : nullptr;
+    }
+
+    static void verknuepfen(const Richtung& von, std::int64_t betrag, const Richtung& nach) {
+        von.nachbarn[betrag < 0] = &nach;
     }
 
   private:
     enum class Art : std::uint8_t { Leer, Ganz, Gleitkomma };
     struct Eintrag {
         Art art = Art::Leer;
-        std::int64_t ganz = 0;
         long double winkel = 0;
         Richtung richtung{};
     };
-
-    static bool gilt(const Eintrag& eintrag, std::int64_t ganz) {
-        return eintrag.art == Art::Ganz && eintrag.ganz == ganz;
-    }
     static constexpr unsigned kPlatzbits = 9;
     // Pi rounded to the nearest value of the 80-bit extended format.
     static constexpr long double kPi = 3.14159265358979323846264338327950288L;
@@ -169,11 +186,11 @@ class Richtungstabelle {
         return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> (64 - kPlatzbits));
     }
 
-    static Richtung berechnen(long double winkel) {
+    static Richtung berechnen(long double winkel, std::int64_t ganz) {
         const long double bogen = (winkel / 180.0L) * kPi;
         const long double cos = cosl(bogen);
         const long double sin = sinl(bogen);
-        return {cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin)};
+        return {cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin), ganz};
     }
 
     std::vector<Eintrag> eintraege_ = std::vector<Eintrag>(std::size_t{1} << kPlatzbits);

@@ -330,11 +330,10 @@ struct Ruecksprung {
 
 // Why the fast loop stopped.
 enum class Halt : std::uint8_t {
-    Ende,      // the end of the stretch
-    Zeichen,   // at a character that it leaves to handeln
-    Richtung,  // after a turn to a heading without cos and sin in the table
-    Puffer,    // after a step that filled the step buffer
-    Bedienen   // after a step at a fixed point
+    Ende,     // the end of the stretch
+    Zeichen,  // at a character that it leaves to handeln
+    Puffer,   // after a step that filled the step buffer
+    Bedienen  // after a step at a fixed point
 };
 
 // The walk. x87 values cannot stay in registers across a call, and storing and reloading
@@ -346,9 +345,9 @@ enum class Halt : std::uint8_t {
 // after each serving and hold until the next. A run without events serves nothing at all.
 class Schildkroete {
   public:
-    Schildkroete(const std::string& wort, const Kurvendefinition& def, Zeichenziel& ziel,
+    Schildkroete(Wortquelle& quelle, const Kurvendefinition& def, Zeichenziel& ziel,
                  Laufsteuerung& steuerung, char dezimaltrenner)
-        : wort_(wort),
+        : quelle_(quelle),
           def_(def),
           ziel_(ziel),
           steuerung_(steuerung),
@@ -367,20 +366,35 @@ class Schildkroete {
     }
 
   private:
+    // Walks the word piece by piece. With events, every stretch of FreieStrecke positions of
+    // the word that had no serving ends with one, unless the word ends there.
     Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
-        if (!steuerung_.bedientEreignisse()) {
-            return strecke<false>(lage, 0, wort_.size()) ? Ausgang::Fertig : Ausgang::Abgebrochen;
-        }
-        for (std::size_t anfang = 0; anfang < wort_.size(); anfang += FreieStrecke) {
-            const std::size_t ende = std::min(wort_.size(), anfang + FreieStrecke);
-            bedient_ = false;
-            if (!strecke<true>(lage, anfang, ende)) return Ausgang::Abgebrochen;
-            if (!bedient_ && ende < wort_.size() && !bedienenUndPruefen()) {
-                return Ausgang::Abgebrochen;
+        const bool mitBedienung = steuerung_.bedientEreignisse();
+        const Wortquelle::Zwischendurch zwischendurch = [this, mitBedienung] {
+            return !mitBedienung || bedienenUndPruefen();
+        };
+        std::size_t streckenende = FreieStrecke;
+        for (;;) {
+            const Wortquelle::Stand stand = quelle_.naechster(abschnitt_, zwischendurch);
+            if (stand == Wortquelle::Stand::Ende) return Ausgang::Fertig;
+            if (stand == Wortquelle::Stand::Abgebrochen) return Ausgang::Abgebrochen;
+            if (!mitBedienung) {
+                if (!strecke<false>(lage, 0, abschnitt_.anzahl)) return Ausgang::Abgebrochen;
+                continue;
+            }
+            for (std::size_t i = 0; i < abschnitt_.anzahl;) {
+                const std::size_t bis =
+                    std::min(abschnitt_.anzahl, streckenende - abschnitt_.versatz);
+                if (!strecke<true>(lage, i, bis)) return Ausgang::Abgebrochen;
+                i = bis;
+                if (abschnitt_.versatz + i < streckenende) continue;
+                const bool weiter = i < abschnitt_.anzahl || !abschnitt_.letzter;
+                if (!bedient_ && weiter && !bedienenUndPruefen()) return Ausgang::Abgebrochen;
+                bedient_ = false;
+                streckenende += FreieStrecke;
             }
         }
-        return Ausgang::Fertig;
     }
 
     // Walks the positions von..bis: the fast loop as far as it goes, the rest one character
@@ -395,9 +409,6 @@ class Schildkroete {
                 case Halt::Zeichen:
                     if (!handeln<mitBedienung>(lage, i)) return false;
                     ++i;
-                    break;
-                case Halt::Richtung:
-                    richtungen_.fuer(lage.Winkel);
                     break;
                 case Halt::Puffer:
                     puffer_.abgeben();
@@ -436,7 +447,8 @@ class Schildkroete {
     std::optional<Halt> schleife(Lage& lage, std::size_t& i, std::size_t bis,
                                  const Richtungstabelle::Richtung& startrichtung) {
         const Richtungstabelle::Richtung* richtung = &startrichtung;
-        const auto* const wort = reinterpret_cast<const unsigned char*>(wort_.data());
+        const auto* const wort = reinterpret_cast<const unsigned char*>(abschnitt_.zeichen.data());
+        const std::size_t versatz = abschnitt_.versatz;
         // The definition's fields change only in a serving, which ends the loop. As doubles,
         // which hold them exactly and which the x87 loads fastest.
         const double laenge = def_.Laenge;
@@ -448,7 +460,6 @@ class Schildkroete {
         long double xPos = lage.XPos;
         long double yPos = lage.YPos;
         long double schrittlaenge = lage.Schrittlaenge;
-        std::int64_t winkel = lage.Winkel.ganz();
         Schritt* const erster = puffer_.frei();
         Schritt* schritt = erster;
         const Schritt* const pufferEnde = puffer_.ende();
@@ -488,7 +499,7 @@ class Schildkroete {
             oben->XPos = xPos;
             oben->YPos = yPos;
             oben->Schrittlaenge = schrittlaenge;
-            oben->Winkel = Kurs::ausGanzzahl(winkel);
+            oben->Winkel = Kurs::ausGanzzahl(richtung->ganz);
             gerundetAblegen(xPos, oben->pixel.x);
             gerundetAblegen(hoehe - yPos, oben->pixel.y);
             oben->pixelKipphoehe = kipphoehe;
@@ -504,10 +515,13 @@ class Schildkroete {
                 gemerkt.pixelKipphoehe != kipphoehe || anzahlRuecksprunge == ruecksprunge.size()) {
                 return false;
             }
+            const Richtungstabelle::Richtung* gemerkteRichtung =
+                richtungen_.gespeichert(gemerkt.Winkel.ganz());
+            if (gemerkteRichtung == nullptr) return false;
             xPos = gemerkt.XPos;
             yPos = gemerkt.YPos;
             schrittlaenge = gemerkt.Schrittlaenge;
-            winkel = gemerkt.Winkel.ganz();
+            richtung = gemerkteRichtung;
             ruecksprunge[anzahlRuecksprunge++] = {schritt, gemerkt.pixel};
             --oben;
             return true;
@@ -525,7 +539,7 @@ class Schildkroete {
                 }
                 if (linie) schrittlaenge = laenge;
                 ++k;
-                if (mitBedienung && k % 40 == 0) {
+                if (mitBedienung && (versatz + k) % 40 == 0) {
                     halt = Halt::Bedienen;
                     break;
                 }
@@ -545,18 +559,16 @@ class Schildkroete {
                 continue;
             }
             if (art == Schnell::Plus || art == Schnell::Minus) {
-                if (!Kurs::ganzGedreht(winkel, art == Schnell::Plus ? zuwachs : -zuwachs, winkel)) {
-                    break;
-                }
-            } else if (art != Schnell::Zurueck || !zurueck()) {
-                break;
+                // A turn that the walk has not linked yet is left to it.
+                const auto* naechste =
+                    Richtungstabelle::nachbar(*richtung, art == Schnell::Plus ? zuwachs : -zuwachs);
+                if (naechste == nullptr) break;
+                richtung = naechste;
+                ++k;
+                continue;
             }
+            if (art != Schnell::Zurueck || !zurueck()) break;
             ++k;
-            richtung = richtungen_.gespeichert(winkel);
-            if (richtung == nullptr) [[unlikely]] {
-                halt = Halt::Richtung;
-                break;
-            }
         }
         if (halt == Halt::Ende && k < bis) halt = Halt::Zeichen;
         if constexpr (!geprueft) {
@@ -570,7 +582,7 @@ class Schildkroete {
         lage.XPos = xPos;
         lage.YPos = yPos;
         lage.Schrittlaenge = schrittlaenge;
-        lage.Winkel = Kurs::ausGanzzahl(winkel);
+        lage.Winkel = Kurs::ausGanzzahl(richtung->ganz);
         puffer_.belegtBis(schritt);
         stapel_.obenSetzen(oben);
         i = k;
@@ -603,8 +615,9 @@ class Schildkroete {
 
     void bedienen() {
         puffer_.abgeben();
-        const BelegterSpeicher belegt(wort_.capacity() + stapel_.kapazitaet() * sizeof(Lage));
+        const BelegterSpeicher belegt(quelle_.gehalten() + stapel_.kapazitaet() * sizeof(Lage));
         steuerung_.ereignisseBedienen();
+        quelle_.bedient();
         zielHolen();
         bedient_ = true;
     }
@@ -618,7 +631,8 @@ class Schildkroete {
     // step.
     template <bool mitBedienung>
     bool handeln(Lage& lage, std::size_t i) {
-        switch (kAktionen[static_cast<unsigned char>(wort_[i])]) {
+        const std::size_t position = abschnitt_.versatz + i + 1;
+        switch (kAktionen[static_cast<unsigned char>(abschnitt_.zeichen[i])]) {
             case Aktion::Nichts:
                 break;
             case Aktion::Linie: {
@@ -626,18 +640,18 @@ class Schildkroete {
                 lage.Schrittlaenge = laenge;
                 // Handed on as the integer it is: loading it again from the 80-bit field just
                 // written would stall.
-                return schreiten<mitBedienung>(lage, true, laenge, i + 1);
+                return schreiten<mitBedienung>(lage, true, laenge, position);
             }
             case Aktion::Bewegung:
-                return schreiten<mitBedienung>(lage, false, lage.Schrittlaenge, i + 1);
+                return schreiten<mitBedienung>(lage, false, lage.Schrittlaenge, position);
             case Aktion::LaengeSetzen:
                 lage.Schrittlaenge = def_.Laenge;
                 break;
             case Aktion::Plus:
-                drehen(lage, std::int64_t{def_.Winkelzuwachs});
+                zuwachsDrehen(lage, std::int64_t{def_.Winkelzuwachs});
                 break;
             case Aktion::Minus:
-                drehen(lage, -std::int64_t{def_.Winkelzuwachs});
+                zuwachsDrehen(lage, -std::int64_t{def_.Winkelzuwachs});
                 break;
             case Aktion::Links:
                 drehen(lage, argument(i));
@@ -673,6 +687,18 @@ class Schildkroete {
         lage.Winkel.drehen(vertauscht_ ? -betrag : betrag);
     }
 
+    // "+" or "-": the turn, and between two integer headings the link in the table by which
+    // the fast loop takes the same turn next time.
+    void zuwachsDrehen(Lage& lage, std::int64_t betrag) {
+        const Richtungstabelle::Richtung* von =
+            lage.Winkel.ganzzahlig() ? &richtungen_.fuer(lage.Winkel) : nullptr;
+        drehen(lage, betrag);
+        if (von != nullptr && lage.Winkel.ganzzahlig()) {
+            Richtungstabelle::verknuepfen(*von, vertauscht_ ? -betrag : betrag,
+                                          richtungen_.fuer(lage.Winkel));
+        }
+    }
+
     static void verkleinern(Lage& lage, long double faktor) {
         lage.Schrittlaenge = endlich(faktor * (lage.Schrittlaenge / 10));
     }
@@ -688,8 +714,8 @@ class Schildkroete {
 
     // The two characters behind the argument sign at i, as a number.
     long double argument(std::size_t i) const {
-        if (wort_.size() - i <= 2) fehlschlagen(fehlertext::Bereichspruefung);
-        const std::string_view text = std::string_view(wort_).substr(i + 1, 2);
+        if (abschnitt_.zeichen.size() - i <= 2) fehlschlagen(fehlertext::Bereichspruefung);
+        const std::string_view text = abschnitt_.zeichen.substr(i + 1, 2);
         const std::optional<long double> wert = gleitkommawert(text, dezimaltrenner_);
         if (!wert) throw Fehler("'" + ansiNachUtf8(text) + "' ist kein gültiger Gleitkommawert");
         return *wert;
@@ -703,7 +729,7 @@ class Schildkroete {
     // The stack counts against the same budget as the word it belongs to.
     [[gnu::noinline]] void stapelVergroessern() {
         const std::size_t kapazitaet = std::max<std::size_t>(64, 2 * stapel_.kapazitaet());
-        speicherPruefen(wort_.size() + kapazitaet * sizeof(Lage));
+        speicherPruefen(quelle_.wortlaenge() + kapazitaet * sizeof(Lage));
         stapel_.vergroessern(kapazitaet);
     }
 
@@ -766,7 +792,9 @@ class Schildkroete {
         return !mitBedienung || position % 40 != 0 || bedienenUndPruefen();
     }
 
-    const std::string& wort_;
+    Wortquelle& quelle_;
+    // The piece of the word being walked; positions in the loops count within it.
+    Wortabschnitt abschnitt_;
     const Kurvendefinition& def_;
     Zeichenziel& ziel_;
     Laufsteuerung& steuerung_;
@@ -806,13 +834,19 @@ char systemDezimaltrenner() {
     return format->decimal_point[0];
 }
 
-Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+Ausgang zeichnen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zustand,
                  Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
     try {
-        return Schildkroete(wort, def, ziel, steuerung, dezimaltrenner).laufen(zustand);
+        return Schildkroete(quelle, def, ziel, steuerung, dezimaltrenner).laufen(zustand);
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
+}
+
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
+    GespeichertesWort quelle(wort);
+    return zeichnen(quelle, def, zustand, ziel, steuerung, dezimaltrenner);
 }
 
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,

@@ -192,9 +192,11 @@ TEST_F(Zeichenlauf, EinFehlgeschlagenerLaufMeldetSichUndHinterlaesstLeerlauf) {
     imLeerlauf();
 }
 
+// With "Speicher anzeigen" the run keeps the word in memory; without, it needs none.
 TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
     const SpeicherbudgetSetzen knapp(4096);
     Kurven->Definition.Tiefe = 6;
+    Kurven->Anzeige->setChecked(true);
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), QStringList{"Zu wenig Arbeitsspeicher."});
     imLeerlauf();
@@ -309,13 +311,15 @@ TEST_F(Zeichenlauf, EinStartImInnerenLaufBeginntIhnNeu) {
 // Runs without fixed serving points for a long time still serve events and can be aborted:
 // a word of 32 million symbols whose steps all stand at odd positions walks for seconds
 // (its like of 500 million for over a minute); a word of 100,000 symbols that stays as it is
-// would not serve before the drawing began (depth 39 has no 40th pass).
+// would not serve before the drawing began (depth 39 has no 40th pass; with the word shown
+// it is rewritten in memory before it is walked).
 TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
     const struct {
         const char* name;
         std::string axiom;
         std::int32_t tiefe;
         bool zeichnetSchon;
+        bool wortAnzeigen = false;
     } faelle[] = {
         {"beim Zeichnen",
          [] {
@@ -324,7 +328,7 @@ TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
              return wort;
          }(),
          0, true},
-        {"beim Ersetzen", std::string(100000, 'F'), 39, false},
+        {"beim Ersetzen", std::string(100000, 'F'), 39, false, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -337,6 +341,7 @@ TEST_F(Zeichenlauf, LangeLaeufeOhneFestePunkteLassenSichAbbrechen) {
         Kurven->Definition.XStart = 350;
         Kurven->Definition.YStart = 290;
         Kurven->Definition.Winkelzuwachs = 180;
+        Kurven->Anzeige->setChecked(fall.wortAnzeigen);
         Laufzustand beimAbbruch;
         beimNaechstenBedienen([&] {
             beimAbbruch = laufzustand();
