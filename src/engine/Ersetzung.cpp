@@ -22,9 +22,9 @@ namespace {
 
 using namespace regeln;
 
-// A pass over a word of hundreds of millions of symbols takes seconds. It counts, writes
-// and compares in pieces of this many symbols and lets events be served between them.
-constexpr std::size_t kAbschnitt = std::size_t{1} << 22;
+// A pass over a large word counts, writes and compares in pieces of this many symbols and
+// lets events be served between them.
+constexpr std::size_t kAbschnitt = GrosserAbschnitt;
 
 // Adds the symbols of a piece of a word to anzahl. Four tables in turn, so that a run of one
 // symbol does not wait for its one counter at every step.

@@ -11,6 +11,10 @@ namespace zolmira {
 // word positions that had no serving.
 inline constexpr std::size_t FreieStrecke = 65536;
 
+// Work on a large word, in characters read, written, converted or given back, after which a
+// run serves events at the latest: a pass over hundreds of millions of symbols takes seconds.
+inline constexpr std::size_t GrosserAbschnitt = std::size_t{1} << 22;
+
 // How rewriting and the turtle reach the window system during a drawing run: they serve
 // pending events at their fixed points and test the abort flag afterwards. The defaults
 // serve nothing and never abort, which is what a run without a window needs.

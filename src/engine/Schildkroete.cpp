@@ -422,14 +422,13 @@ class Schildkroete {
     }
 
     // The fast loop over i..bis: "F" and "G" steps whose old pixel is known and whose new one
-    // lies in the 32-bit range, turns of an integer heading, and characters without an action.
+    // lies in the 32-bit range, turns of an integer heading that the walk has taken before,
+    // "[" and "]" without a leaf, and characters without an action.
     // It stops at anything else, leaving i at the character it did not handle or behind the
     // one after which it stopped, and lage as the characters before left it.
     template <bool mitBedienung>
     [[gnu::hot]] Halt schnellLaufen(Lage& lage, std::size_t& i, std::size_t bis) {
-        if (!lage.Winkel.ganzzahlig() || !lage.pixelBekannt || lage.pixelKipphoehe != kipphoehe_) {
-            return Halt::Zeichen;
-        }
+        if (!lage.Winkel.ganzzahlig()) return Halt::Zeichen;
         const Richtungstabelle::Richtung* richtung = richtungen_.gespeichert(lage.Winkel.ganz());
         if (richtung == nullptr) return Halt::Zeichen;
         if (const auto halt = schleife<mitBedienung, false>(lage, i, bis, *richtung)) return *halt;
@@ -463,6 +462,8 @@ class Schildkroete {
         Schritt* const erster = puffer_.frei();
         Schritt* schritt = erster;
         const Schritt* const pufferEnde = puffer_.ende();
+        // Whether the pixel of the position is known for this flip height; a step needs it.
+        bool pixelBekannt = lage.pixelBekannt && lage.pixelKipphoehe == kipphoehe;
         Lage* const stapelBoden = stapel_.boden();
         Lage* oben = stapel_.oben();
         const Lage* const stapelGrenze = stapel_.grenze();
@@ -500,10 +501,12 @@ class Schildkroete {
             oben->YPos = yPos;
             oben->Schrittlaenge = schrittlaenge;
             oben->Winkel = Kurs::ausGanzzahl(richtung->ganz);
-            gerundetAblegen(xPos, oben->pixel.x);
-            gerundetAblegen(hoehe - yPos, oben->pixel.y);
-            oben->pixelKipphoehe = kipphoehe;
-            oben->pixelBekannt = true;
+            oben->pixelBekannt = pixelBekannt;
+            if (pixelBekannt) {
+                gerundetAblegen(xPos, oben->pixel.x);
+                gerundetAblegen(hoehe - yPos, oben->pixel.y);
+                oben->pixelKipphoehe = kipphoehe;
+            }
             ++oben;
             return true;
         };
@@ -523,6 +526,7 @@ class Schildkroete {
             schrittlaenge = gemerkt.Schrittlaenge;
             richtung = gemerkteRichtung;
             ruecksprunge[anzahlRuecksprunge++] = {schritt, gemerkt.pixel};
+            pixelBekannt = true;
             --oben;
             return true;
         };
@@ -533,8 +537,10 @@ class Schildkroete {
             const Schnell art = kSchnell[wort[k]];
             if (art == Schnell::Linie || art == Schnell::Bewegung) {
                 const bool linie = art == Schnell::Linie;
-                if (!schreiten(linie ? laenge : schrittlaenge, linie)) {
-                    halt = Halt::Zeichen;  // schreiten raises the error
+                if (!pixelBekannt || !schreiten(linie ? laenge : schrittlaenge, linie)) {
+                    // The walk one character at a time converts the old point, or raises the
+                    // error of the new one.
+                    halt = Halt::Zeichen;
                     break;
                 }
                 if (linie) schrittlaenge = laenge;
@@ -579,6 +585,10 @@ class Schildkroete {
         }
         lage.pixel = alteBildpunkteEintragen(erster, schritt, lage.pixel,
                                              {ruecksprunge.data(), anzahlRuecksprunge});
+        if (pixelBekannt) {
+            lage.pixelBekannt = true;
+            lage.pixelKipphoehe = kipphoehe;
+        }
         lage.XPos = xPos;
         lage.YPos = yPos;
         lage.Schrittlaenge = schrittlaenge;
@@ -687,15 +697,16 @@ class Schildkroete {
         lage.Winkel.drehen(vertauscht_ ? -betrag : betrag);
     }
 
-    // "+" or "-": the turn, and between two integer headings the link in the table by which
-    // the fast loop takes the same turn next time.
+    // "+" or "-": the turn, and between two integer headings that a step has used, the link
+    // in the table by which the fast loop takes the same turn next time. Headings that only
+    // turns pass are not computed.
     void zuwachsDrehen(Lage& lage, std::int64_t betrag) {
         const Richtungstabelle::Richtung* von =
-            lage.Winkel.ganzzahlig() ? &richtungen_.fuer(lage.Winkel) : nullptr;
+            lage.Winkel.ganzzahlig() ? richtungen_.gespeichert(lage.Winkel.ganz()) : nullptr;
         drehen(lage, betrag);
-        if (von != nullptr && lage.Winkel.ganzzahlig()) {
-            Richtungstabelle::verknuepfen(*von, vertauscht_ ? -betrag : betrag,
-                                          richtungen_.fuer(lage.Winkel));
+        if (von == nullptr || !lage.Winkel.ganzzahlig()) return;
+        if (const auto* nach = richtungen_.gespeichert(lage.Winkel.ganz())) {
+            Richtungstabelle::verknuepfen(*von, vertauscht_ ? -betrag : betrag, *nach);
         }
     }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Ersetzungstabelle.h"
 #include "engine/Fehler.h"
+#include "engine/Laufsteuerung.h"
 
 namespace zolmira {
 
@@ -21,7 +22,7 @@ constexpr std::size_t kBlockgroesse = std::size_t{1} << 14;
 // Characters read at all levels after which the stream serves events itself, unless the
 // turtle served meanwhile: words whose characters vanish in later passes make little output
 // from much work.
-constexpr std::size_t kArbeit = std::size_t{1} << 22;
+constexpr std::size_t kArbeit = GrosserAbschnitt;
 
 // One word of the rewriting, read forward: level 0 is the axiom, level k the word after k
 // passes. [lesen, ende) of the block are the characters that the level above has not read.

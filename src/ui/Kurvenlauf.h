@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,9 @@ class Kurvenlauf final : public Laufumgebung {
     bool neustartAbholen() { return std::exchange(neustart_, false); }
 
   private:
+    // The word for the display, converted in pieces with servings between them.
+    QString alsText(const std::string& wort);
+
     TKurven& fenster_;
     Ereignisbedienung ereignisse_;
     bool neustart_ = false;

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "Testhilfen.h"
 #include "engine/Speicherbudget.h"
@@ -66,6 +68,21 @@ TEST_F(Zeichenlauf, SpeicherAnzeigenZeigtDasWortBevorGezeichnetWird) {
     Kurven->Anzeige->trigger();
     Kurven->Start->trigger();
     EXPECT_EQ(boxen.woerter.size(), 1U);
+}
+
+// A word of millions of characters takes seconds to convert for the display: the window
+// serves events between its pieces, before the box opens.
+TEST_F(Zeichenlauf, DieAnzeigeEinesGrossenWortesBedientSchonBeimUmwandeln) {
+    Kurven->Definition.Axiom = std::string((std::size_t{1} << 22) + 1, '+');
+    Kurven->Definition.Tiefe = 0;
+    Kurven->Anzeige->setChecked(true);
+    std::optional<std::size_t> angezeigtBeimBedienen;
+    beimNaechstenBedienen([&] { angezeigtBeimBedienen = boxen.woerter.size(); });
+    Kurven->StartClick();
+    EXPECT_EQ(angezeigtBeimBedienen, 0U);
+    ASSERT_EQ(boxen.woerter.size(), 1U);
+    EXPECT_EQ(boxen.woerter.front().size(), Kurven->Definition.Axiom.size());
+    imLeerlauf();
 }
 
 TEST_F(Zeichenlauf, EinBestaetigterAbbruchHaeltDenLaufAn) {
