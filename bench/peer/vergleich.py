@@ -4,11 +4,14 @@ libraries lindenmayer and sysl rewriting the same system, walked without drawing
 whole processes, alternately, after one warm-up run each. Prints each program's median wall
 time and CPU time, its peak memory, and the ratio of the faster peer to zolmira-render.
 
-    python3 bench/peer/vergleich.py [--figur schneeflocke|pflanze] [--tiefe 10] [--mal 7]
+    python3 bench/peer/vergleich.py [--figur schneeflocke|pflanze] [--tiefe 10 [11 ...]]
+                                    [--peers-bis 12] [--mal 7]
                                     [--render build/tools/zolmira-render]
 
 The snowflake lies nearly all beyond the picture; the plant (depth 7 by default) lands wholly
-in it. Needs Node.js, the libraries ("npm ci" here) and /usr/bin/time (Debian: time).
+in it. Several depths make a table; the peers run only up to --peers-bis, beyond which they
+take minutes and gigabytes. Needs Node.js, the libraries ("npm ci" here) and /usr/bin/time
+(Debian: time).
 """
 import argparse
 import os
@@ -66,16 +69,67 @@ def spitzenspeicher(argumente, ordner):
         return int(datei.read().split()[-1]) / 1024
 
 
+def messen(programme, mal, ordner):
+    """Runs the programs alternately, mal times each after a warm-up run; returns per program
+    the wall times, the CPU times and the peak memory."""
+    zeiten = {name: [] for name in programme}
+    rechenzeiten = {name: [] for name in programme}
+    spitzen = {}
+    for runde in range(mal + 1):
+        for name, argumente in programme.items():
+            sekunden, rechenzeit = ausfuehren(argumente)
+            if runde == 0:
+                # warm-up: caches and page cache; the peak memory does not depend on them
+                spitzen[name] = spitzenspeicher(argumente, ordner)
+                continue
+            zeiten[name].append(sekunden)
+            rechenzeiten[name].append(rechenzeit)
+    return zeiten, rechenzeiten, spitzen
+
+
+def tiefeVergleichen(werte, tiefe, ordner):
+    pfad = os.path.join(ordner, f"{werte.figur}-{tiefe}.txt")
+    with open(pfad, "wb") as datei:
+        datei.write(definition(werte.figur, tiefe))
+    programme = {"zolmira-render": [os.path.abspath(werte.render), pfad,
+                                    os.path.join(ordner, "bild.png")]}
+    peers = PEERS if tiefe <= werte.peers_bis else ()
+    for peer in peers:
+        programme[peer] = [werte.node, os.path.join(HIER, "figur.js"), peer, werte.figur,
+                           str(tiefe)]
+    zeiten, rechenzeiten, spitzen = messen(programme, werte.mal, ordner)
+
+    print(f"{werte.figur.capitalize()} Tiefe {tiefe}, {werte.mal} Läufe je Programm, "
+          f"abwechselnd; Last {os.getloadavg()[0]:.2f}")
+    median = {name: statistics.median(zeiten[name]) for name in programme}
+    rechenzeit = {name: statistics.median(rechenzeiten[name]) for name in programme}
+    for name in programme:
+        einzeln = " ".join(f"{1000 * t:.0f}" for t in zeiten[name])
+        print(f"{name:15} Median {1000 * median[name]:8.1f} ms   "
+              f"(Rechenzeit {1000 * rechenzeit[name]:8.1f} ms)   "
+              f"Spitzenspeicher {spitzen[name]:7.1f} MiB   (einzeln: {einzeln} ms)")
+    if peers:
+        schnellster = min(peers, key=lambda peer: median[peer])
+        sparsamster = min(peers, key=lambda peer: rechenzeit[peer])
+        print(f"Verhältnis zum schnelleren Vergleich: {schnellster} / zolmira-render "
+              f"{median[schnellster] / median['zolmira-render']:.2f}; Rechenzeit "
+              f"{sparsamster} / zolmira-render "
+              f"{rechenzeit[sparsamster] / rechenzeit['zolmira-render']:.2f}")
+    print()
+
+
 def main():
     angaben = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     angaben.add_argument("--figur", choices=sorted(FIGUREN), default="schneeflocke")
-    angaben.add_argument("--tiefe", type=int, help="Vorgabe: 10 für die Schneeflocke, 7 für "
-                         "die Pflanze")
+    angaben.add_argument("--tiefe", type=int, nargs="+", help="Vorgabe: 10 für die "
+                         "Schneeflocke, 7 für die Pflanze")
+    angaben.add_argument("--peers-bis", type=int, default=12,
+                         help="die größte Tiefe, in der die Vergleichsprogramme mitlaufen")
     angaben.add_argument("--mal", type=int, default=7, help="Läufe je Programm (mindestens 5)")
     angaben.add_argument("--render", default=os.path.join(WURZEL, "build/tools/zolmira-render"))
     angaben.add_argument("--node", default="/usr/bin/node")
     werte = angaben.parse_args()
-    tiefe = werte.tiefe if werte.tiefe is not None else FIGUREN[werte.figur][3]
+    tiefen = werte.tiefe if werte.tiefe is not None else [FIGUREN[werte.figur][3]]
     if werte.mal < 5:
         sys.exit("--mal: mindestens 5 Läufe")
     for peer in PEERS:
@@ -83,45 +137,9 @@ def main():
             sys.exit(f"{peer} fehlt: erst 'npm ci' in {HIER}")
     if not os.access(ZEIT, os.X_OK):
         sys.exit(f"{ZEIT} fehlt (Debian: apt install time)")
-
     with tempfile.TemporaryDirectory(prefix="zolmira-vergleich-") as ordner:
-        pfad = os.path.join(ordner, werte.figur + ".txt")
-        with open(pfad, "wb") as datei:
-            datei.write(definition(werte.figur, tiefe))
-        programme = {"zolmira-render": [os.path.abspath(werte.render), pfad,
-                                        os.path.join(ordner, "bild.png")]}
-        for peer in PEERS:
-            programme[peer] = [werte.node, os.path.join(HIER, "figur.js"), peer, werte.figur,
-                               str(tiefe)]
-        zeiten = {name: [] for name in programme}
-        rechenzeiten = {name: [] for name in programme}
-        spitzen = {name: 0.0 for name in programme}
-        for runde in range(werte.mal + 1):
-            for name, argumente in programme.items():
-                sekunden, rechenzeit = ausfuehren(argumente)
-                if runde == 0:
-                    # warm-up: caches and page cache; the peak memory does not depend on them
-                    spitzen[name] = spitzenspeicher(argumente, ordner)
-                    continue
-                zeiten[name].append(sekunden)
-                rechenzeiten[name].append(rechenzeit)
-
-    print(f"{werte.figur.capitalize()} Tiefe {tiefe}, {werte.mal} Läufe je Programm, "
-          f"abwechselnd; Last {os.getloadavg()[0]:.2f}")
-    medianwerte = {}
-    for name in programme:
-        medianwerte[name] = statistics.median(zeiten[name])
-        einzeln = " ".join(f"{1000 * t:.0f}" for t in zeiten[name])
-        rechenzeit = statistics.median(rechenzeiten[name])
-        print(f"{name:15} Median {1000 * medianwerte[name]:7.1f} ms   "
-              f"(Rechenzeit {1000 * rechenzeit:.1f} ms)   "
-              f"Spitzenspeicher {spitzen[name]:6.1f} MiB   (einzeln: {einzeln} ms)")
-    schnellster = min(PEERS, key=lambda peer: medianwerte[peer])
-    rechenzeitVerhaeltnis = (statistics.median(rechenzeiten[schnellster]) /
-                             statistics.median(rechenzeiten["zolmira-render"]))
-    print(f"Verhältnis {schnellster} (der schnellere Vergleich) / zolmira-render: "
-          f"{medianwerte[schnellster] / medianwerte['zolmira-render']:.2f} "
-          f"(Rechenzeit {rechenzeitVerhaeltnis:.2f})")
+        for tiefe in tiefen:
+            tiefeVergleichen(werte, tiefe, ordner)
 
 
 if __name__ == "__main__":

@@ -33,26 +33,18 @@ class Kurs {
 
     // Winkel := Winkel + betrag.
     void drehen(std::int64_t betrag) {
-        if (ganzDrehen(betrag)) return;
-        if (ganzzahlig_) aufGleitkommaWechseln();
+        if (ganzzahlig_) {
+            const std::int64_t summe = ganz_ + betrag;
+            if (summe >= -kGrenze && summe <= kGrenze) {
+                ganz_ = summe;
+                return;
+            }
+            aufGleitkommaWechseln();
+        }
         wert_ = wert_ + static_cast<long double>(betrag);
     }
 
-    // Winkel := Winkel + betrag while the heading is and stays such an integer; otherwise
-    // false, and nothing changed.
-    bool ganzDrehen(std::int64_t betrag) {
-        return ganzzahlig_ && ganzGedreht(ganz_, betrag, ganz_);
-    }
-
-    // The integer heading ganz turned by betrag, into summe, if it stays such an integer. The
-    // walk's fast loop keeps an integer heading so, in a register.
-    static bool ganzGedreht(std::int64_t ganz, std::int64_t betrag, std::int64_t& summe) {
-        const std::int64_t neu = ganz + betrag;
-        if (neu < -kGrenze || neu > kGrenze) return false;
-        summe = neu;
-        return true;
-    }
-
+    // The heading of an entry of the Richtungstabelle, which the walk's fast loop keeps.
     static Kurs ausGanzzahl(std::int64_t ganz) {
         Kurs kurs(0.0L);
         kurs.ganz_ = ganz;
