@@ -9,7 +9,7 @@ namespace {
 
 void BM_Ersetzen_Tiefe10(benchmark::State& state) {
     const auto def = schneeflocke10();
-    zolmira::Laufsteuerung ohneFenster;
+    OhneFenster ohneFenster;
     for (auto _ : state) {
         std::string wort = def.Axiom;
         zolmira::ersetzen(def, wort, ohneFenster);
@@ -22,7 +22,7 @@ BENCHMARK(BM_Ersetzen_Tiefe10)->Unit(benchmark::kMillisecond);
 // The turtle's walk and the raster canvas together, on the window's design size.
 void zeichnenMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
     const std::string wort = ersetztesWort(def);
-    zolmira::Laufsteuerung ohneFenster;
+    OhneFenster ohneFenster;
     for (auto _ : state) {
         zolmira::Leinwand leinwand(700, 580);
         leinwand.stiftSetzen(def.Zeichenfarbe);

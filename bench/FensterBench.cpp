@@ -1,28 +1,81 @@
 // The main window as the user meets it, on the offscreen platform: a depth-10 drawing run of
 // the start-up snowflake with the window's picture, event serving, cursor and hidden image,
-// and the "Speicherinhalt" box opening on that run's word of 7,340,032 symbols.
+// the "Speicherinhalt" box opening on that run's word of 7,340,032 symbols, and how long the
+// window goes without serving its events during large runs.
+//
+// Every window is created in the staged data folder of the build, whatever folder the
+// benchmark was started in, and no box ever waits for an answer: a box that a run shows is
+// answered at once and fails the benchmark with its text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Figuren.h"
 #include "engine/Zeichensatz.h"
+#include "platform/Meldung.h"
 #include "platform/Wortanzeige.h"
 #include "ui/Fenster.h"
 #include "ui/Kurven.h"
 
 namespace {
 
+// Takes the place of the modal boxes: answers each at once with its default button and keeps
+// its text. The word display returns at once.
+class SofortBeantwortet : public zolmira::Meldungsanzeige {
+  public:
+    zolmira::Knopf zeigen(const zolmira::Meldung& meldung) override {
+        texte.append(meldung.text);
+        return zolmira::standardknopf(meldung.knoepfe);
+    }
+    void wortZeigen(const QString& /*wort*/) override {}
+
+    QStringList texte;
+};
+
+// The windows of the program, created in the staged data folder, which the catalogue scan
+// needs below it and which the scan leaves for one of its catalogue folders; destroyed with
+// the object. Boxes shown meanwhile fail the benchmark.
+class Fenster {
+  public:
+    explicit Fenster(benchmark::State& state) : state_(state), boxen_(anzeige_) {
+        std::filesystem::current_path(ZOLMIRA_LAUFORDNER);
+        zolmira::fensterErzeugen();
+        zolmira::Kurven->show();
+    }
+
+    ~Fenster() {
+        zolmira::fensterZerstoeren();
+        if (!anzeige_.texte.isEmpty()) {
+            fehler_ = ("Meldung: " + anzeige_.texte.join(" | ")).toStdString();
+            state_.SkipWithError(fehler_.c_str());
+        }
+    }
+
+    Fenster(const Fenster&) = delete;
+    Fenster& operator=(const Fenster&) = delete;
+
+  private:
+    benchmark::State& state_;
+    std::string fehler_;
+    SofortBeantwortet anzeige_;
+    zolmira::MeldungsanzeigeErsetzen boxen_;
+};
+
 // The whole drawing run as StartClick makes it: rewriting, the picture of Bild, event
 // serving, cursor and hidden image.
 void startlaufMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
-    zolmira::fensterErzeugen();
-    zolmira::Kurven->show();
+    const Fenster fenster(state);
     zolmira::Kurven->Definition = def;
     for (auto _ : state) zolmira::Kurven->StartClick();
-    zolmira::fensterZerstoeren();
 }
 
 void BM_Fenster_Startlauf_Tiefe10(benchmark::State& state) {
@@ -43,6 +96,75 @@ void BM_Speicherinhalt_Tiefe10_Oeffnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Speicherinhalt_Tiefe10_Oeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest time in a run during which the window served no events, by a timer of 1 ms
+// that fires only while events are served; the run's start and end count as ticks.
+void laengsteStreckeMessen(benchmark::State& state, const zolmira::Kurvendefinition& def,
+                           bool wortAnzeigen) {
+    const Fenster fenster(state);
+    zolmira::Kurven->Definition = def;
+    zolmira::Kurven->Anzeige->setChecked(wortAnzeigen);
+    QElapsedTimer uhr;
+    qint64 letzterTakt = 0;
+    qint64 laengste = 0;
+    const auto takt = [&] {
+        laengste = std::max(laengste, uhr.elapsed() - letzterTakt);
+        letzterTakt = uhr.elapsed();
+    };
+    QTimer zeitgeber;
+    zeitgeber.setInterval(1);
+    QObject::connect(&zeitgeber, &QTimer::timeout, takt);
+    for (auto _ : state) {
+        zeitgeber.start();
+        uhr.start();
+        letzterTakt = 0;
+        zolmira::Kurven->StartClick();
+        takt();
+        zeitgeber.stop();
+    }
+    state.counters["LaengsteStrecke_ms"] = static_cast<double>(laengste);
+}
+
+// Large runs, one per row: the start-up snowflake, a bracketed plant whose word grows fivefold
+// in each pass, and a generator of a million symbols; each with the word shown ("Speicher
+// anzeigen", which keeps the whole word) and without.
+struct GrosserLauf {
+    const char* name;
+    zolmira::Kurvendefinition def;
+};
+
+std::vector<GrosserLauf> grosseLaeufe() {
+    zolmira::Kurvendefinition schneeflocke = schneeflocke10();
+    schneeflocke.Tiefe = 12;
+    zolmira::Kurvendefinition verzweigt;
+    verzweigt.Axiom = "F";
+    verzweigt.GeneratorF = "F[+F]F[-F]F";
+    verzweigt.Tiefe = 11;
+    verzweigt.Laenge = 1;
+    verzweigt.Winkelzuwachs = 25;
+    zolmira::Kurvendefinition langerGenerator;
+    langerGenerator.Axiom = std::string(100, 'F');
+    langerGenerator.GeneratorF = std::string(1'000'000, 'G') + "F";
+    langerGenerator.Tiefe = 2;
+    return {{"Schneeflocke12", schneeflocke},
+            {"Verzweigt11", verzweigt},
+            {"LangerGenerator", langerGenerator}};
+}
+
+const bool kGrosseLaeufeAngemeldet = [] {
+    for (const GrosserLauf& lauf : grosseLaeufe()) {
+        for (const bool wortAnzeigen : {false, true}) {
+            const std::string name = std::string("BM_Fenster_LaengsteStrecke/") + lauf.name +
+                                     (wortAnzeigen ? "/SpeicherAnzeigen" : "");
+            benchmark::RegisterBenchmark(name.c_str(), laengsteStreckeMessen, lauf.def,
+                                         wortAnzeigen)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(1);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -30,9 +30,15 @@ inline zolmira::Kurvendefinition pflanze7() {
     return def;
 }
 
+// A run without a window, as the renderer makes it: no events to serve.
+class OhneFenster : public zolmira::Laufsteuerung {
+  public:
+    bool bedientEreignisse() override { return false; }
+};
+
 inline std::string ersetztesWort(const zolmira::Kurvendefinition& def) {
     std::string wort = def.Axiom;
-    zolmira::Laufsteuerung ohneFenster;
+    OhneFenster ohneFenster;
     zolmira::ersetzen(def, wort, ohneFenster);
     return wort;
 }

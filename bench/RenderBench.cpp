@@ -1,5 +1,5 @@
-// zolmira-render as a user runs it: a whole process, depth 10 to PNG. Reports the wall time
-// and the peak resident memory of the child.
+// zolmira-render as a user runs it: a whole process drawing to PNG. Reports the wall time, the
+// CPU time and the peak resident memory of the child.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Prozessergebnis {
     double sekunden;
-    long spitzenspeicherKiB;
+    double rechenzeit;  // user and system, seconds
 };
 
 Prozessergebnis ausfuehren(std::vector<std::string> argumente) {
@@ -31,43 +34,75 @@ Prozessergebnis ausfuehren(std::vector<std::string> argumente) {
     const auto beginn = std::chrono::steady_clock::now();
     pid_t kind = 0;
     if (posix_spawn(&kind, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("zolmira-render startet nicht");
+        throw std::runtime_error(argumente[0] + " startet nicht");
     }
     int status = 0;
     rusage verbrauch{};
     wait4(kind, &status, 0, &verbrauch);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - beginn;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("zolmira-render ist gescheitert");
+        throw std::runtime_error(argumente[0] + " ist gescheitert");
     }
-    return {dauer.count(), verbrauch.ru_maxrss};
+    const auto sekunden = [](const timeval& zeit) { return zeit.tv_sec + zeit.tv_usec / 1e6; };
+    return {dauer.count(), sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime)};
 }
 
-void renderMessen(benchmark::State& state, std::int32_t tiefe) {
-    const auto ordner =
-        std::filesystem::temp_directory_path() / ("zolmira-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
-    const auto definition = (ordner / "schneeflocke.txt").string();
+// The peak resident memory of one more run in MiB, as /usr/bin/time reads it. A child that
+// this process starts itself reports at least what this process held: the kernel counts the
+// memory held before the program was loaded. time starts it from its own small process.
+double spitzenspeicherMiB(const std::vector<std::string>& argumente, const fs::path& ordner) {
+    const fs::path bericht = ordner / "spitze.txt";
+    std::vector<std::string> mitZeit = {"/usr/bin/time", "-f", "%M", "-o", bericht.string()};
+    mitZeit.insert(mitZeit.end(), argumente.begin(), argumente.end());
+    ausfuehren(mitZeit);
+    std::ifstream datei(bericht);
+    double kib = 0;
+    datei >> kib;
+    return kib / 1024;
+}
+
+void renderMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
+    const auto ordner = fs::temp_directory_path() / ("zolmira-bench-" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const auto definition = (ordner / "figur.txt").string();
     zolmira::Zeilen defZeilen;
+    zolmira::definitionSchreiben(definition, def, defZeilen);
+    const std::vector<std::string> aufruf = {ZOLMIRA_RENDER, definition,
+                                             (ordner / "bild.png").string()};
+    double rechenzeit = 0;
+    for (auto _ : state) {
+        const auto ergebnis = ausfuehren(aufruf);
+        state.SetIterationTime(ergebnis.sekunden);
+        rechenzeit += ergebnis.rechenzeit;
+    }
+    state.counters["Rechenzeit_ms"] =
+        benchmark::Counter(1000 * rechenzeit, benchmark::Counter::kAvgIterations);
+    if (access("/usr/bin/time", X_OK) == 0) {
+        state.counters["Spitzenspeicher_MiB"] = spitzenspeicherMiB(aufruf, ordner);
+    }
+    fs::remove_all(ordner);
+}
+
+zolmira::Kurvendefinition schneeflocke(std::int32_t tiefe) {
     auto def = schneeflocke10();
     def.Tiefe = tiefe;
-    zolmira::definitionSchreiben(definition, def, defZeilen);
-    long spitze = 0;
-    for (auto _ : state) {
-        const auto ergebnis =
-            ausfuehren({ZOLMIRA_RENDER, definition, (ordner / "bild.png").string()});
-        state.SetIterationTime(ergebnis.sekunden);
-        spitze = std::max(spitze, ergebnis.spitzenspeicherKiB);
-    }
-    state.counters["Spitzenspeicher_MiB"] = static_cast<double>(spitze) / 1024.0;
-    std::filesystem::remove_all(ordner);
+    return def;
 }
 
-void BM_Render_Prozess_Tiefe10_Png(benchmark::State& state) { renderMessen(state, 10); }
-BENCHMARK(BM_Render_Prozess_Tiefe10_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Depth 10 and 11 (29,360,128 symbols) and 13 (469,762,048); nearly all of the lines lie
+// beyond the picture.
+void BM_Render_Prozess_Schneeflocke_Png(benchmark::State& state) {
+    renderMessen(state, schneeflocke(static_cast<std::int32_t>(state.range(0))));
+}
+BENCHMARK(BM_Render_Prozess_Schneeflocke_Png)
+    ->Arg(10)
+    ->Arg(11)
+    ->Arg(13)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// 29,360,128 symbols.
-void BM_Render_Prozess_Tiefe11_Png(benchmark::State& state) { renderMessen(state, 11); }
-BENCHMARK(BM_Render_Prozess_Tiefe11_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Every line in the picture.
+void BM_Render_Prozess_Pflanze7_Png(benchmark::State& state) { renderMessen(state, pflanze7()); }
+BENCHMARK(BM_Render_Prozess_Pflanze7_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,11 +19,14 @@ namespace {
 
 using zolmira::fuzz::pruefen;
 
-// Small enough that one input takes milliseconds: a word of at most this many bytes, a
-// depth of at most kTiefste, a canvas of at most kKante pixels square.
+// Small enough that one input takes milliseconds: a word in memory of at most this many
+// bytes, a depth of at most kTiefste, a canvas of at most kKante pixels square, and a run
+// abandoned at its kLetzteBedienung-th serving of events, which bounds the runs that rewrite
+// while they walk and keep no word.
 constexpr std::size_t kBudget = 64 * 1024;
 constexpr std::int32_t kTiefste = 12;
 constexpr std::int32_t kKante = 64;
+constexpr int kLetzteBedienung = 16;
 
 struct Optionen {
     std::int32_t breite = 48;
@@ -60,7 +63,8 @@ class Umgebung : public zolmira::Laufumgebung {
     zolmira::Zeichenflaeche& flaeche() override { return leinwand_; }
     void ereignisseBedienen() override { ++bedient_; }
     bool abbruch() override {
-        return optionen_.abbrechenBei != 0 && bedient_ >= optionen_.abbrechenBei;
+        return bedient_ >= kLetzteBedienung ||
+               (optionen_.abbrechenBei != 0 && bedient_ >= optionen_.abbrechenBei);
     }
     char dezimaltrenner() override { return optionen_.dezimaltrenner; }
 

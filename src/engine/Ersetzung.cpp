@@ -1,6 +1,7 @@
 #include "engine/Ersetzung.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <new>
 #include <string_view>
 
+#include "engine/Ersetzungstabelle.h"
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
 
@@ -18,127 +20,26 @@ namespace zolmira {
 
 namespace {
 
-// Pieces are copied in blocks of this size; the pieces and the next word carry that much
-// slack, so the last block of a piece may run past its end.
-constexpr std::size_t kBlock = 16;
-constexpr std::size_t kArgumentlaenge = 3;  // an argument sign and its two characters
+using namespace regeln;
 
-enum class Art : std::uint8_t { Weglassen, Selbst, Argument, Generator };
+// A pass over a large word counts, writes and compares in pieces of this many symbols and
+// lets events be served between them.
+constexpr std::size_t kAbschnitt = GrosserAbschnitt;
 
-constexpr std::array<Art, 256> artenTabelle() {
-    std::array<Art, 256> arten{};
-    for (unsigned char zeichen : std::string_view("EFGWXYZ")) arten[zeichen] = Art::Generator;
-    for (unsigned char zeichen : std::string_view("+-![]|")) arten[zeichen] = Art::Selbst;
-    for (unsigned char zeichen : std::string_view("/\\<>")) arten[zeichen] = Art::Argument;
-    return arten;
-}
-
-constexpr std::array<Art, 256> kArten = artenTabelle();
-// The bytes that append anything; every other byte is dropped.
-constexpr std::string_view kSymbole = "EFGWXYZ+-![]|/\\<>";
-
-Art artVon(char zeichen) { return kArten[static_cast<unsigned char>(zeichen)]; }
-
-std::size_t gesaettigteSumme(std::size_t a, std::size_t b) {
-    std::size_t summe;
-    return __builtin_add_overflow(a, b, &summe) ? std::numeric_limits<std::size_t>::max() : summe;
-}
-
-std::size_t gesaettigtesProdukt(std::size_t a, std::size_t b) {
-    std::size_t produkt;
-    return __builtin_mul_overflow(a, b, &produkt) ? std::numeric_limits<std::size_t>::max()
-                                                  : produkt;
-}
-
-using Haeufigkeiten = std::array<std::size_t, 256>;
-
+// Adds the symbols of a piece of a word to anzahl. Four tables in turn, so that a run of one
+// symbol does not wait for its one counter at every step.
 void zaehlen(std::string_view wort, Haeufigkeiten& anzahl) {
-    for (char zeichen : wort) ++anzahl[static_cast<unsigned char>(zeichen)];
+    std::array<std::array<std::uint32_t, 256>, 4> teile{};
+    static_assert(kAbschnitt <= std::numeric_limits<std::uint32_t>::max());
+    std::size_t i = 0;
+    for (; i + 4 <= wort.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) ++teile[k][static_cast<unsigned char>(wort[i + k])];
+    }
+    for (; i < wort.size(); ++i) ++teile[0][static_cast<unsigned char>(wort[i])];
+    for (std::size_t zeichen = 0; zeichen < 256; ++zeichen) {
+        for (const auto& teil : teile) anzahl[zeichen] += teil[zeichen];
+    }
 }
-
-// The position at which the pass fails: an argument sign among the last two characters
-// lacks its argument. The word's length when there is none.
-std::size_t fehlendesArgument(std::string_view wort) {
-    const std::size_t n = wort.size();
-    for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i) {
-        if (artVon(wort[i]) == Art::Argument) return i;
-    }
-    return n;
-}
-
-// What each byte appends in one pass. The generators are read once per pass, after the word
-// is counted: a change made while events are served later in the pass applies from the next.
-class Ersetzungstabelle {
-  public:
-    // Prepares the symbols that occur in the word. The entries of other bytes stay 0; those
-    // of absent symbols may be stale, but nothing reads them.
-    void fuellen(const Kurvendefinition& def, const Haeufigkeiten& anzahl) {
-        vorrat_.clear();
-        for (unsigned char symbol : kSymbole) {
-            if (anzahl[symbol] > 0) eintragen(def, symbol);
-        }
-    }
-
-    // The exact length of the next word, saturated instead of overflowing.
-    std::size_t naechsteLaenge(const Haeufigkeiten& anzahl) const {
-        std::size_t laenge = 0;
-        for (unsigned char symbol : kSymbole) {
-            laenge = gesaettigteSumme(laenge, gesaettigtesProdukt(anzahl[symbol], laenge_[symbol]));
-        }
-        return laenge;
-    }
-
-    // Writes what the symbols from..bis of a word append, in which every argument sign has
-    // its two characters (they may stand behind bis); ziel holds what they append plus
-    // kBlock bytes. Returns the end of what was written.
-    char* schreiben(const char* quelle, std::size_t von, std::size_t bis, char* ziel) const {
-        for (std::size_t i = von; i < bis; ++i) {
-            const auto zeichen = static_cast<unsigned char>(quelle[i]);
-            if (kArten[zeichen] == Art::Argument) {
-                std::memcpy(ziel, quelle + i, kArgumentlaenge);
-                ziel += kArgumentlaenge;
-                continue;
-            }
-            const char* stueck = vorrat_.data() + anfang_[zeichen];
-            const std::size_t laenge = laenge_[zeichen];
-            for (std::size_t k = 0; k < laenge; k += kBlock) {
-                std::memcpy(ziel + k, stueck + k, kBlock);
-            }
-            ziel += laenge;
-        }
-        return ziel;
-    }
-
-  private:
-    void eintragen(const Kurvendefinition& def, unsigned char zeichen) {
-        switch (kArten[zeichen]) {
-            case Art::Generator:
-                stueckAblegen(zeichen, *generatorwort(def, static_cast<char>(zeichen)));
-                break;
-            case Art::Selbst: {
-                const char selbst = static_cast<char>(zeichen);
-                stueckAblegen(zeichen, std::string_view(&selbst, 1));
-                break;
-            }
-            case Art::Argument:  // the sign and its argument are copied from the word
-                laenge_[zeichen] = kArgumentlaenge;
-                break;
-            case Art::Weglassen:
-                break;
-        }
-    }
-
-    void stueckAblegen(unsigned char zeichen, std::string_view stueck) {
-        anfang_[zeichen] = vorrat_.size();
-        laenge_[zeichen] = stueck.size();
-        vorrat_.append(stueck);
-        vorrat_.append(kBlock - stueck.size() % kBlock, '\0');
-    }
-
-    std::string vorrat_;  // the pieces, each padded to whole blocks
-    std::array<std::size_t, 256> anfang_{};
-    std::array<std::size_t, 256> laenge_{};
-};
 
 // Asks the system to back a large buffer with 2 MiB pages: a deep word of many megabytes
 // otherwise costs a page fault per 4 KiB, which took longer than writing it.
@@ -150,26 +51,22 @@ void grosseSeitenErbitten(std::string& puffer) {
     if (von < bis) madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
 }
 
-// Room for laenge bytes; a buffer that is too small is released before the new one is taken,
-// and the new one is reserved to the exact size.
-void platzSchaffen(std::string& puffer, std::size_t laenge) {
-    if (puffer.capacity() < laenge) {
-        std::string().swap(puffer);
-        puffer.reserve(laenge);
-        grosseSeitenErbitten(puffer);
-    }
-    puffer.resize(laenge);
-}
-
-// A pass over a word of hundreds of millions of symbols takes seconds. It counts, writes
-// and compares in pieces of this many symbols and lets events be served between them.
-constexpr std::size_t kAbschnitt = std::size_t{1} << 22;
 // A pass that served events in its middle serves at its end too, where a word that stayed as
 // it was is marked to be rewritten again: the generators may have changed.
 static_assert(kAbschnitt >= FreieStrecke);
 
 // Serves events between two pieces of a pass; returns false when the run is abandoned.
 using Zwischendurch = std::function<bool()>;
+
+// Serves while the run holds the buffers, then tests the abort flag.
+template <typename... Puffer>
+Zwischendurch zwischendurchMit(Laufsteuerung& steuerung, const Puffer&... puffer) {
+    return [&steuerung, &puffer...] {
+        const BelegterSpeicher belegt((puffer.capacity() + ...));
+        steuerung.ereignisseBedienen();
+        return !steuerung.abbruch();
+    };
+}
 
 // Does arbeit(von, bis) for the pieces of 0..laenge, serving between them. Returns false when
 // the run was abandoned at a serving.
@@ -181,6 +78,99 @@ bool inAbschnitten(std::size_t laenge, const Zwischendurch& zwischendurch, Arbei
     }
     return true;
 }
+
+// Empties the buffer and gives its memory back. The system takes about a second per gigabyte
+// to take back written pages, so the pages of a buffer larger than a piece go in pieces, with
+// a serving between them; a smaller one goes at once, and the allocator may keep it for the
+// next word. Returns false when the run was abandoned at a serving; the rest goes at once
+// then.
+bool stueckweiseFreigeben(std::string& puffer, const Zwischendurch& zwischendurch) {
+    bool freigegeben = true;
+    if (puffer.capacity() > kAbschnitt) {
+        const auto anfang = reinterpret_cast<std::uintptr_t>(puffer.data());
+        const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGE_SIZE));
+        // Only whole pages inside the buffer: the allocator's own bytes around it stay.
+        const std::uintptr_t von = (anfang + seite - 1) & ~(seite - 1);
+        const std::uintptr_t bis = (anfang + puffer.capacity()) & ~(seite - 1);
+        freigegeben = inAbschnitten(bis - von, zwischendurch, [&](auto a, auto b) {
+            madvise(reinterpret_cast<void*>(von + a), b - a, MADV_DONTNEED);
+        });
+    }
+    std::string().swap(puffer);
+    return freigegeben;
+}
+
+// Room for laenge bytes in an empty buffer; a buffer that is too small is released before
+// the new one is taken, and the new one is reserved to the exact size. Nothing is written:
+// the pass appends to it. Returns false when the run was abandoned while the old one went.
+bool platzSchaffen(std::string& puffer, std::size_t laenge, const Zwischendurch& zwischendurch) {
+    puffer.clear();
+    if (puffer.capacity() >= laenge) return true;
+    if (!stueckweiseFreigeben(puffer, zwischendurch)) return false;
+    puffer.reserve(laenge);
+    grosseSeitenErbitten(puffer);
+    return true;
+}
+
+// Writes the next word. The pieces go through a block that stays in the cache and are
+// appended from there to the reserved word, which is so never filled with zeros before it is
+// written: that took a pass over memory, and for a word of gigabytes seconds without serving.
+// Events are served whenever kAbschnitt symbols were read or written since the last serving.
+class Schreiber {
+  public:
+    Schreiber(const Ersetzungstabelle& tabelle, const Zwischendurch& zwischendurch)
+        : tabelle_(tabelle), zwischendurch_(zwischendurch) {}
+
+    // Returns false when the run was abandoned at a serving.
+    bool schreiben(std::string_view wort, std::string& naechstes) {
+        for (std::size_t i = 0; i < wort.size();) {
+            if (!bedienenWennFaellig()) return false;
+            const std::size_t bis = std::min(wort.size(), i + (kAbschnitt - gelesen_));
+            const auto [weiter, ende] = tabelle_.schreiben(wort.data(), i, bis, block_.data(),
+                                                           block_.data() + kZwischenblock);
+            if (weiter == i) {
+                if (!langesStueckAnhaengen(tabelle_.stueck(wort[i]), naechstes)) return false;
+                ++gelesen_;
+                ++i;
+                continue;
+            }
+            const auto anzahl = static_cast<std::size_t>(ende - block_.data());
+            naechstes.append(block_.data(), anzahl);
+            gelesen_ += weiter - i;
+            geschrieben_ += anzahl;
+            i = weiter;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t kZwischenblock = std::size_t{1} << 15;
+
+    bool bedienenWennFaellig() {
+        if (gelesen_ < kAbschnitt && geschrieben_ < kAbschnitt) return true;
+        gelesen_ = 0;
+        geschrieben_ = 0;
+        return zwischendurch_();
+    }
+
+    // A generator longer than the block goes straight to the word, in parts.
+    bool langesStueckAnhaengen(std::string_view stueck, std::string& naechstes) {
+        while (!stueck.empty()) {
+            if (!bedienenWennFaellig()) return false;
+            const std::string_view teil = stueck.substr(0, kAbschnitt - geschrieben_);
+            naechstes.append(teil);
+            geschrieben_ += teil.size();
+            stueck.remove_prefix(teil.size());
+        }
+        return true;
+    }
+
+    const Ersetzungstabelle& tabelle_;
+    const Zwischendurch& zwischendurch_;
+    std::size_t gelesen_ = 0;
+    std::size_t geschrieben_ = 0;
+    std::array<char, kZwischenblock + kBlock> block_;
+};
 
 enum class Durchgang { Veraendert, Unveraendert, Abgebrochen };
 
@@ -199,13 +189,10 @@ Durchgang durchgang(const Kurvendefinition& def, std::string& wort, std::string&
     speicherPruefen(gesaettigteSumme(wort.size(), laenge));
     if (fehlerstelle != wort.size()) throw Fehler(fehlertext::Bereichspruefung);
 
-    platzSchaffen(naechstes, gesaettigteSumme(laenge, kBlock));
-    char* ziel = naechstes.data();
-    const bool geschrieben = inAbschnitten(wort.size(), zwischendurch, [&](auto von, auto bis) {
-        ziel = tabelle.schreiben(wort.data(), von, bis, ziel);
-    });
-    if (!geschrieben) return Durchgang::Abgebrochen;
-    naechstes.resize(laenge);
+    if (!platzSchaffen(naechstes, laenge, zwischendurch)) return Durchgang::Abgebrochen;
+    if (!Schreiber(tabelle, zwischendurch).schreiben(wort, naechstes)) {
+        return Durchgang::Abgebrochen;
+    }
     bool gleich = naechstes.size() == wort.size();
     if (gleich) {
         const bool verglichen = inAbschnitten(wort.size(), zwischendurch, [&](auto von, auto bis) {
@@ -230,11 +217,7 @@ Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& 
     bool unveraendert = false;
     // Symbols read and written since events were last served.
     std::size_t seitDemBedienen = 0;
-    const Zwischendurch zwischendurch = [&] {
-        const BelegterSpeicher belegt(wort.capacity() + naechstes.capacity());
-        steuerung.ereignisseBedienen();
-        return !steuerung.abbruch();
-    };
+    const Zwischendurch zwischendurch = zwischendurchMit(steuerung, wort, naechstes);
     try {
         for (std::int64_t nummer = 1; nummer <= tiefe; ++nummer) {
             if (!unveraendert) {
@@ -252,10 +235,17 @@ Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& 
             }
             if (steuerung.abbruch()) return Ausgang::Abgebrochen;
         }
+        // The word before the last one.
+        if (!stueckweiseFreigeben(naechstes, zwischendurch)) return Ausgang::Abgebrochen;
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
     return Ausgang::Fertig;
+}
+
+Ausgang wortFreigeben(std::string& wort, Laufsteuerung& steuerung) {
+    return stueckweiseFreigeben(wort, zwischendurchMit(steuerung, wort)) ? Ausgang::Fertig
+                                                                         : Ausgang::Abgebrochen;
 }
 
 }  // namespace zolmira

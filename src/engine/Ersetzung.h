@@ -16,4 +16,10 @@ namespace zolmira {
 // Returns Abgebrochen when the abort flag was found set after a serving.
 Ausgang ersetzen(const Kurvendefinition& def, std::string& wort, Laufsteuerung& steuerung);
 
+// Empties the word and gives its memory back; a large word goes in pieces of 4 MiB with a
+// serving between them, since the system takes about a second per gigabyte to take written
+// pages back. Returns Abgebrochen when the abort flag was found set after a serving (the
+// rest goes at once then).
+Ausgang wortFreigeben(std::string& wort, Laufsteuerung& steuerung);
+
 }  // namespace zolmira

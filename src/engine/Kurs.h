@@ -3,9 +3,11 @@
 // The turtle's heading and the cosine and sine that a step needs of it. Internal to the
 // turtle; the hot path lives here, inline.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zolmira {
@@ -19,6 +21,7 @@ namespace zolmira {
 // already is); the integer form reads such a start as 0, which no pixel can tell apart.
 class Kurs {
   public:
+    Kurs() = default;  // 0
     explicit Kurs(long double start) {
         if (kleineGanzzahl(start)) {
             ganz_ = static_cast<std::int64_t>(start);
@@ -39,6 +42,13 @@ class Kurs {
             aufGleitkommaWechseln();
         }
         wert_ = wert_ + static_cast<long double>(betrag);
+    }
+
+    // The heading of an entry of the Richtungstabelle, which the walk's fast loop keeps.
+    static Kurs ausGanzzahl(std::int64_t ganz) {
+        Kurs kurs(0.0L);
+        kurs.ganz_ = ganz;
+        return kurs;
     }
 
     // Winkel := Winkel + betrag, for an argument.
@@ -79,33 +89,76 @@ class Kurs {
 // confirmed by the exact heading, so a hit returns the very values a computation would.
 class Richtungstabelle {
   public:
+    // An extended value as the sum of two doubles, which is exact: the high part holds its
+    // first 53 bits and the low part the remaining 11. The fast loop loads it so, since the
+    // x87 loads an 80-bit value from memory several times slower than two doubles.
+    struct Zerlegt {
+        double hoch;
+        double tief;
+
+        static Zerlegt aus(long double wert) {
+            const auto hoch = static_cast<double>(wert);
+            return {hoch, static_cast<double>(wert - hoch)};
+        }
+        [[gnu::always_inline]] long double wert() const {
+            return static_cast<long double>(hoch) + tief;
+        }
+    };
+
+    // What a fractional heading, or an empty entry, has for ganz: no integer heading is it.
+    static constexpr std::int64_t kKeinGanzer = std::numeric_limits<std::int64_t>::min();
+
     struct Richtung {
-        long double cos;
-        long double sin;
+        long double cos = 0;
+        long double sin = 0;
+        Zerlegt cosZerlegt{};
+        Zerlegt sinZerlegt{};
+        // The integer heading of the entry, or kKeinGanzer.
+        std::int64_t ganz = kKeinGanzer;
+        // The entries that a turn to the left and one to the right led to when the walk last
+        // turned from here; they still count while they hold the heading turned to. The fast
+        // loop turns by them instead of looking the heading up.
+        mutable std::array<const Richtung*, 2> nachbarn{};
     };
 
     const Richtung& fuer(const Kurs& kurs) {
         if (kurs.ganzzahlig()) {
-            const auto zahl = static_cast<std::uint64_t>(kurs.ganz());
-            Eintrag& eintrag = eintraege_[platz(zahl)];
-            if (eintrag.art != Art::Ganz || eintrag.ganz != kurs.ganz()) {
-                eintrag = {Art::Ganz, kurs.ganz(), 0, berechnen(kurs.wert())};
+            Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(kurs.ganz()))];
+            if (eintrag.richtung.ganz != kurs.ganz()) {
+                eintrag = {Art::Ganz, 0, berechnen(kurs.wert(), kurs.ganz())};
             }
             return eintrag.richtung;
         }
         const long double winkel = kurs.wert();
         Eintrag& eintrag = eintraege_[platz(doppelbits(winkel))];
         if (eintrag.art != Art::Gleitkomma || eintrag.winkel != winkel) {
-            eintrag = {Art::Gleitkomma, 0, winkel, berechnen(winkel)};
+            eintrag = {Art::Gleitkomma, winkel, berechnen(winkel, kKeinGanzer)};
         }
         return eintrag.richtung;
+    }
+
+    // The entry of an integer heading if there is one; none without calling anything, for
+    // the walk's fast loop.
+    const Richtung* gespeichert(std::int64_t ganz) const {
+        const Eintrag& eintrag = eintraege_[platz(static_cast<std::uint64_t>(ganz))];
+        return eintrag.richtung.ganz == ganz ? &eintrag.richtung : nullptr;
+    }
+
+    // The entry that the integer heading von turned by betrag leads to, if the walk found it
+    // from there before and it still holds that heading.
+    static const Richtung* nachbar(const Richtung& von, std::int64_t betrag) {
+        const Richtung* nach = von.nachbarn[betrag < 0];
+        return nach != nullptr && nach->ganz == von.ganz + betrag ? nach : nullptr;
+    }
+
+    static void verknuepfen(const Richtung& von, std::int64_t betrag, const Richtung& nach) {
+        von.nachbarn[betrag < 0] = &nach;
     }
 
   private:
     enum class Art : std::uint8_t { Leer, Ganz, Gleitkomma };
     struct Eintrag {
         Art art = Art::Leer;
-        std::int64_t ganz = 0;
         long double winkel = 0;
         Richtung richtung{};
     };
@@ -125,9 +178,11 @@ class Richtungstabelle {
         return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> (64 - kPlatzbits));
     }
 
-    static Richtung berechnen(long double winkel) {
+    static Richtung berechnen(long double winkel, std::int64_t ganz) {
         const long double bogen = (winkel / 180.0L) * kPi;
-        return {cosl(bogen), sinl(bogen)};
+        const long double cos = cosl(bogen);
+        const long double sin = sinl(bogen);
+        return {cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin), ganz};
     }
 
     std::vector<Eintrag> eintraege_ = std::vector<Eintrag>(std::size_t{1} << kPlatzbits);

@@ -11,6 +11,10 @@ namespace zolmira {
 // word positions that had no serving.
 inline constexpr std::size_t FreieStrecke = 65536;
 
+// Work on a large word, in characters read, written, converted or given back, after which a
+// run serves events at the latest: a pass over hundreds of millions of symbols takes seconds.
+inline constexpr std::size_t GrosserAbschnitt = std::size_t{1} << 22;
+
 // How rewriting and the turtle reach the window system during a drawing run: they serve
 // pending events at their fixed points and test the abort flag afterwards. The defaults
 // serve nothing and never abort, which is what a run without a window needs.
@@ -22,8 +26,13 @@ class Laufsteuerung {
     // position) and after a FreieStrecke without them.
     // An implementation may decide cheaply that nothing is due yet.
     virtual void ereignisseBedienen() {}
-    // Abbruch: asks the run to stop at its next test.
+    // Abbruch: asks the run to stop at its next test. Only a command served in
+    // ereignisseBedienen can set it, so the turtle tests it right after a serving and nowhere
+    // else.
     virtual bool abbruch() { return false; }
+    // Whether the run has events to serve at all. A run without a window answers false: its
+    // turtle then passes its fixed points by, and with them the abort tests.
+    virtual bool bedientEreignisse() { return true; }
 };
 
 // How a part of the run ended when it did not fail (failures are Fehler exceptions).

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <span>
@@ -120,6 +121,27 @@ long double endlich(long double wert) {
            zahl <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Stores wert rounded half to even into 32 bits, by the x87 straight into memory. A value
+// out of range stores INT32_MIN and sets the x87's flag of an invalid operation, which the
+// fast loop tests once at its end instead of testing every value. In assembly, so that no
+// compiler goes by way of a 64-bit conversion, which would not set the flag.
+[[gnu::always_inline]] inline void gerundetAblegen(long double wert, std::int32_t& ziel) {
+    asm("fistl %0" : "=m"(ziel) : "t"(wert));
+}
+
+// The x87's flag of an invalid operation, set since it was last cleared: a conversion into an
+// integer out of range, or an operation on values none of the walk's computations produce.
+// Every store before it is made first.
+[[gnu::always_inline]] inline bool ungueltigeOperation() {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    return (status & 1) != 0;
+}
+
+[[gnu::always_inline]] inline void ungueltigeOperationVergessen() {
+    asm volatile("fnclex" : : : "memory");
+}
+
 // A pixel coordinate: wert rounded, or the error of a value outside the 32-bit range.
 [[gnu::always_inline]] inline std::int32_t gerundet(long double wert) {
     const std::int64_t zahl = gerundetRoh(wert);
@@ -198,17 +220,22 @@ struct Lage {
 };
 
 // The steps of a stretch between two servings of events, handed to the surface together.
+// The fast loop fills it through frei() and ende() and says how far with belegtBis().
 class Schrittpuffer {
   public:
     void anhaengen(const Schritt& schritt) {
-        schritte_[anzahl_++] = schritt;
-        if (anzahl_ == kGroesse) abgeben();
+        *naechster_++ = schritt;
+        if (naechster_ == ende()) abgeben();
     }
 
+    Schritt* frei() { return naechster_; }
+    const Schritt* ende() const { return schritte_.data() + kGroesse; }
+    void belegtBis(Schritt* naechster) { naechster_ = naechster; }
+
     void abgeben() {
-        if (anzahl_ == 0) return;
-        const std::size_t anzahl = anzahl_;
-        anzahl_ = 0;
+        if (naechster_ == schritte_.data()) return;
+        const auto anzahl = static_cast<std::size_t>(naechster_ - schritte_.data());
+        naechster_ = schritte_.data();
         flaeche_->schritteZeichnen(std::span<const Schritt>(schritte_.data(), anzahl));
     }
 
@@ -221,23 +248,106 @@ class Schrittpuffer {
     Zeichenflaeche& flaeche() { return *flaeche_; }
 
   private:
-    static constexpr std::size_t kGroesse = 256;
+    static constexpr std::size_t kGroesse = 512;
     std::array<Schritt, kGroesse> schritte_;
-    std::size_t anzahl_ = 0;
+    Schritt* naechster_ = schritte_.data();
     Zeichenflaeche* flaeche_ = nullptr;
 };
 
+// Zustandsstapel: the saved states, last in, first out. The fast loop pushes and pops through
+// oben() and obenSetzen() without a call; only the walk one character at a time lets it grow.
+class Zustandsstapel {
+  public:
+    bool leer() const { return groesse_ == 0; }
+    bool voll() const { return groesse_ == kapazitaet_; }
+    std::size_t kapazitaet() const { return kapazitaet_; }
+
+    void ablegen(const Lage& lage) { daten_[groesse_++] = lage; }
+    Lage nehmen() { return daten_[--groesse_]; }
+
+    Lage* boden() { return daten_.get(); }
+    Lage* oben() { return daten_.get() + groesse_; }
+    const Lage* grenze() const { return daten_.get() + kapazitaet_; }
+    void obenSetzen(const Lage* oben) { groesse_ = static_cast<std::size_t>(oben - daten_.get()); }
+
+    // Room for kapazitaet states; the ones there are stay.
+    void vergroessern(std::size_t kapazitaet) {
+        auto daten = std::make_unique<Lage[]>(kapazitaet);
+        std::copy(daten_.get(), daten_.get() + groesse_, daten.get());
+        daten_ = std::move(daten);
+        kapazitaet_ = kapazitaet;
+    }
+
+  private:
+    std::unique_ptr<Lage[]> daten_;
+    std::size_t groesse_ = 0;
+    std::size_t kapazitaet_ = 0;
+};
+
+// What the fast loop does with a character: "F", "G", "+", "-", "[" and "]", and the characters
+// that do nothing. Everything else leaves it.
+enum class Schnell : std::uint8_t { Sonst, Nichts, Linie, Bewegung, Plus, Minus, Merken, Zurueck };
+
+constexpr std::array<Schnell, 256> schnellTabelle() {
+    std::array<Schnell, 256> tabelle{};
+    for (unsigned zeichen = 0; zeichen < 256; ++zeichen) {
+        switch (kAktionen[zeichen]) {
+            case Aktion::Nichts:
+                tabelle[zeichen] = Schnell::Nichts;
+                break;
+            case Aktion::Linie:
+                tabelle[zeichen] = Schnell::Linie;
+                break;
+            case Aktion::Bewegung:
+                tabelle[zeichen] = Schnell::Bewegung;
+                break;
+            case Aktion::Plus:
+                tabelle[zeichen] = Schnell::Plus;
+                break;
+            case Aktion::Minus:
+                tabelle[zeichen] = Schnell::Minus;
+                break;
+            case Aktion::Merken:
+                tabelle[zeichen] = Schnell::Merken;
+                break;
+            case Aktion::Zurueck:
+                tabelle[zeichen] = Schnell::Zurueck;
+                break;
+            default:
+                tabelle[zeichen] = Schnell::Sonst;
+        }
+    }
+    return tabelle;
+}
+
+constexpr std::array<Schnell, 256> kSchnell = schnellTabelle();
+
+// A "]" in the fast loop: the step before which it put the pixel back, and the pixel.
+struct Ruecksprung {
+    const Schritt* vor;
+    Pixel pixel;
+};
+
+// Why the fast loop stopped.
+enum class Halt : std::uint8_t {
+    Ende,     // the end of the stretch
+    Zeichen,  // at a character that it leaves to handeln
+    Puffer,   // after a step that filled the step buffer
+    Bedienen  // after a step at a fixed point
+};
+
 // The walk. x87 values cannot stay in registers across a call, and storing and reloading
-// 80-bit values is most of what a step costs; so the steps only collect their pixels, and
-// the surface gets them in batches: before events are served, before a leaf, at an error and
-// at the end. Events are served only at the fixed points and after a long stretch without
-// one, so the surface and its flip height are fetched once after each serving and hold until
-// the next.
+// 80-bit values was most of what a step cost; so "F", "G", "+" and "-" run in a loop without
+// calls that keeps position, heading and pixel in locals, and the steps only collect their
+// pixels: the surface gets them in batches, before events are served, before a leaf, at an
+// error and at the end. Events are served only at the fixed points and after a long stretch
+// without one, so the surface, its flip height and the definition's fields are fetched once
+// after each serving and hold until the next. A run without events serves nothing at all.
 class Schildkroete {
   public:
-    Schildkroete(const std::string& wort, const Kurvendefinition& def, Zeichenziel& ziel,
+    Schildkroete(Wortquelle& quelle, const Kurvendefinition& def, Zeichenziel& ziel,
                  Laufsteuerung& steuerung, char dezimaltrenner)
-        : wort_(wort),
+        : quelle_(quelle),
           def_(def),
           ziel_(ziel),
           steuerung_(steuerung),
@@ -256,34 +366,268 @@ class Schildkroete {
     }
 
   private:
+    // Walks the word piece by piece. With events, every stretch of FreieStrecke positions of
+    // the word that had no serving ends with one, unless the word ends there.
     Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
-        for (std::size_t anfang = 0; anfang < wort_.size(); anfang += FreieStrecke) {
-            const std::size_t ende = std::min(wort_.size(), anfang + FreieStrecke);
-            bedient_ = false;
-            for (std::size_t i = anfang; i < ende; ++i) {
-                if (!handeln(lage, kAktionen[static_cast<unsigned char>(wort_[i])], i)) {
-                    return Ausgang::Abgebrochen;
-                }
+        const bool mitBedienung = steuerung_.bedientEreignisse();
+        const Wortquelle::Zwischendurch zwischendurch = [this, mitBedienung] {
+            return !mitBedienung || bedienenUndPruefen();
+        };
+        std::size_t streckenende = FreieStrecke;
+        for (;;) {
+            const Wortquelle::Stand stand = quelle_.naechster(abschnitt_, zwischendurch);
+            if (stand == Wortquelle::Stand::Ende) return Ausgang::Fertig;
+            if (stand == Wortquelle::Stand::Abgebrochen) return Ausgang::Abgebrochen;
+            if (!mitBedienung) {
+                if (!strecke<false>(lage, 0, abschnitt_.anzahl)) return Ausgang::Abgebrochen;
+                continue;
             }
-            if (!bedient_ && ende < wort_.size() && !zwischendurchBedienen()) {
-                return Ausgang::Abgebrochen;
+            for (std::size_t i = 0; i < abschnitt_.anzahl;) {
+                const std::size_t bis =
+                    std::min(abschnitt_.anzahl, streckenende - abschnitt_.versatz);
+                if (!strecke<true>(lage, i, bis)) return Ausgang::Abgebrochen;
+                i = bis;
+                if (abschnitt_.versatz + i < streckenende) continue;
+                const bool weiter = i < abschnitt_.anzahl || !abschnitt_.letzter;
+                if (!bedient_ && weiter && !bedienenUndPruefen()) return Ausgang::Abgebrochen;
+                bedient_ = false;
+                streckenende += FreieStrecke;
             }
         }
-        return Ausgang::Fertig;
     }
 
-    // Serves after a stretch of positions without a serving, then tests the abort flag.
-    // Returns false when the run was abandoned.
-    bool zwischendurchBedienen() {
+    // Walks the positions von..bis: the fast loop as far as it goes, the rest one character
+    // at a time. Returns false when the run was abandoned after a serving.
+    template <bool mitBedienung>
+    bool strecke(Lage& lage, std::size_t von, std::size_t bis) {
+        std::size_t i = von;
+        while (i < bis) {
+            switch (schnellLaufen<mitBedienung>(lage, i, bis)) {
+                case Halt::Ende:
+                    break;
+                case Halt::Zeichen:
+                    if (!handeln<mitBedienung>(lage, i)) return false;
+                    ++i;
+                    break;
+                case Halt::Puffer:
+                    puffer_.abgeben();
+                    break;
+                case Halt::Bedienen:
+                    if (!bedienenUndPruefen()) return false;
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // The fast loop over i..bis: "F" and "G" steps whose old pixel is known and whose new one
+    // lies in the 32-bit range, turns of an integer heading that the walk has taken before,
+    // "[" and "]" without a leaf, and characters without an action.
+    // It stops at anything else, leaving i at the character it did not handle or behind the
+    // one after which it stopped, and lage as the characters before left it.
+    template <bool mitBedienung>
+    [[gnu::hot]] Halt schnellLaufen(Lage& lage, std::size_t& i, std::size_t bis) {
+        if (!lage.Winkel.ganzzahlig()) return Halt::Zeichen;
+        const Richtungstabelle::Richtung* richtung = richtungen_.gespeichert(lage.Winkel.ganz());
+        if (richtung == nullptr) return Halt::Zeichen;
+        if (const auto halt = schleife<mitBedienung, false>(lage, i, bis, *richtung)) return *halt;
+        // A point out of the 32-bit range: walked again with a test at every step, which stops
+        // before that step for schreiten to raise its error.
+        return *schleife<mitBedienung, true>(lage, i, bis, *richtung);
+    }
+
+    // The loop of schnellLaufen. It calls nothing, so position, step length and heading stay
+    // in registers, and a step computes exactly what schreiten computes. geprueft: each new
+    // point is tested to round into the 32-bit range; otherwise the x87 stores the rounded
+    // point straight into the step buffer, and a point outside, which sets the x87's flag of
+    // an invalid operation, makes it return none with nothing changed.
+    template <bool mitBedienung, bool geprueft>
+    std::optional<Halt> schleife(Lage& lage, std::size_t& i, std::size_t bis,
+                                 const Richtungstabelle::Richtung& startrichtung) {
+        const Richtungstabelle::Richtung* richtung = &startrichtung;
+        const auto* const wort = reinterpret_cast<const unsigned char*>(abschnitt_.zeichen.data());
+        const std::size_t versatz = abschnitt_.versatz;
+        // The definition's fields change only in a serving, which ends the loop. As doubles,
+        // which hold them exactly and which the x87 loads fastest.
+        const double laenge = def_.Laenge;
+        const std::int64_t zuwachs =
+            vertauscht_ ? -std::int64_t{def_.Winkelzuwachs} : std::int64_t{def_.Winkelzuwachs};
+        const bool blaetter = def_.Blaetter;
+        const std::int32_t kipphoehe = kipphoehe_;
+        const double hoehe = kipphoehe;
+        long double xPos = lage.XPos;
+        long double yPos = lage.YPos;
+        long double schrittlaenge = lage.Schrittlaenge;
+        Schritt* const erster = puffer_.frei();
+        Schritt* schritt = erster;
+        const Schritt* const pufferEnde = puffer_.ende();
+        // Whether the pixel of the position is known for this flip height; a step needs it.
+        bool pixelBekannt = lage.pixelBekannt && lage.pixelKipphoehe == kipphoehe;
+        Lage* const stapelBoden = stapel_.boden();
+        Lage* oben = stapel_.oben();
+        const Lage* const stapelGrenze = stapel_.grenze();
+        // Without the tests the loop may have to be walked again from here, so it must leave
+        // the states saved before it as they are.
+        const Lage* const unterstesFreies = geprueft ? stapelBoden : oben;
+        // Where a "]" put the pixel back: the next step begins there instead of at the end of
+        // the one before.
+        std::array<Ruecksprung, 64> ruecksprunge;
+        std::size_t anzahlRuecksprunge = 0;
+
+        // The new point of a step of the given length; false when it leaves the 32-bit range,
+        // with nothing changed. The old point is filled in afterwards.
+        const auto schreiten = [&](long double weite, bool linie) {
+            const long double x = richtung->cosZerlegt.wert() * weite + xPos;
+            const long double y = richtung->sinZerlegt.wert() * weite + yPos;
+            const long double gekippt = hoehe - y;
+            if constexpr (geprueft) {
+                if (!imBereich(gerundetRoh(x)) || !imBereich(gerundetRoh(gekippt))) return false;
+            }
+            gerundetAblegen(x, schritt->nachX);
+            gerundetAblegen(gekippt, schritt->nachY);
+            schritt->linie = linie;
+            ++schritt;
+            xPos = x;
+            yPos = y;
+            return true;
+        };
+        // "[": the state with the pixel of the position, which a step converted with this very
+        // flip height before and so lies in range. False when the stack is full, or when the
+        // state would take the place of one saved before the loop.
+        const auto merken = [&]() {
+            if (oben == stapelGrenze || oben < unterstesFreies) return false;
+            oben->XPos = xPos;
+            oben->YPos = yPos;
+            oben->Schrittlaenge = schrittlaenge;
+            oben->Winkel = Kurs::ausGanzzahl(richtung->ganz);
+            oben->pixelBekannt = pixelBekannt;
+            if (pixelBekannt) {
+                gerundetAblegen(xPos, oben->pixel.x);
+                gerundetAblegen(hoehe - yPos, oben->pixel.y);
+                oben->pixelKipphoehe = kipphoehe;
+            }
+            ++oben;
+            return true;
+        };
+        // "]" without a leaf, for a saved state that the loop can go on from. False otherwise.
+        const auto zurueck = [&]() {
+            if (oben == stapelBoden) return true;
+            const Lage& gemerkt = oben[-1];
+            if (blaetter || !gemerkt.Winkel.ganzzahlig() || !gemerkt.pixelBekannt ||
+                gemerkt.pixelKipphoehe != kipphoehe || anzahlRuecksprunge == ruecksprunge.size()) {
+                return false;
+            }
+            const Richtungstabelle::Richtung* gemerkteRichtung =
+                richtungen_.gespeichert(gemerkt.Winkel.ganz());
+            if (gemerkteRichtung == nullptr) return false;
+            xPos = gemerkt.XPos;
+            yPos = gemerkt.YPos;
+            schrittlaenge = gemerkt.Schrittlaenge;
+            richtung = gemerkteRichtung;
+            ruecksprunge[anzahlRuecksprunge++] = {schritt, gemerkt.pixel};
+            pixelBekannt = true;
+            --oben;
+            return true;
+        };
+
+        Halt halt = Halt::Ende;
+        std::size_t k = i;
+        while (k < bis) {
+            const Schnell art = kSchnell[wort[k]];
+            if (art == Schnell::Linie || art == Schnell::Bewegung) {
+                const bool linie = art == Schnell::Linie;
+                if (!pixelBekannt || !schreiten(linie ? laenge : schrittlaenge, linie)) {
+                    // The walk one character at a time converts the old point, or raises the
+                    // error of the new one.
+                    halt = Halt::Zeichen;
+                    break;
+                }
+                if (linie) schrittlaenge = laenge;
+                ++k;
+                if (mitBedienung && (versatz + k) % 40 == 0) {
+                    halt = Halt::Bedienen;
+                    break;
+                }
+                if (schritt == pufferEnde) [[unlikely]] {
+                    halt = Halt::Puffer;
+                    break;
+                }
+                continue;
+            }
+            if (art == Schnell::Nichts) {
+                ++k;
+                continue;
+            }
+            if (art == Schnell::Merken) {
+                if (!merken()) break;
+                ++k;
+                continue;
+            }
+            if (art == Schnell::Plus || art == Schnell::Minus) {
+                // A turn that the walk has not linked yet is left to it.
+                const auto* naechste =
+                    Richtungstabelle::nachbar(*richtung, art == Schnell::Plus ? zuwachs : -zuwachs);
+                if (naechste == nullptr) break;
+                richtung = naechste;
+                ++k;
+                continue;
+            }
+            if (art != Schnell::Zurueck || !zurueck()) break;
+            ++k;
+        }
+        if (halt == Halt::Ende && k < bis) halt = Halt::Zeichen;
+        if constexpr (!geprueft) {
+            if (ungueltigeOperation()) {
+                ungueltigeOperationVergessen();
+                return std::nullopt;
+            }
+        }
+        lage.pixel = alteBildpunkteEintragen(erster, schritt, lage.pixel,
+                                             {ruecksprunge.data(), anzahlRuecksprunge});
+        if (pixelBekannt) {
+            lage.pixelBekannt = true;
+            lage.pixelKipphoehe = kipphoehe;
+        }
+        lage.XPos = xPos;
+        lage.YPos = yPos;
+        lage.Schrittlaenge = schrittlaenge;
+        lage.Winkel = Kurs::ausGanzzahl(richtung->ganz);
+        puffer_.belegtBis(schritt);
+        stapel_.obenSetzen(oben);
+        i = k;
+        return halt;
+    }
+
+    // Fills in where the steps from erster to ende begin: each where the one before ended, or
+    // where a "]" before it put the pixel back; the first where the walk stood. Returns the
+    // pixel where the walk stands after them.
+    static Pixel alteBildpunkteEintragen(Schritt* erster, const Schritt* ende, Pixel pixel,
+                                         std::span<const Ruecksprung> ruecksprunge) {
+        auto ruecksprung = ruecksprunge.begin();
+        for (Schritt* neu = erster; neu != ende; ++neu) {
+            for (; ruecksprung != ruecksprunge.end() && ruecksprung->vor == neu; ++ruecksprung) {
+                pixel = ruecksprung->pixel;
+            }
+            neu->vonX = pixel.x;
+            neu->vonY = pixel.y;
+            pixel = {neu->nachX, neu->nachY};
+        }
+        for (; ruecksprung != ruecksprunge.end(); ++ruecksprung) pixel = ruecksprung->pixel;
+        return pixel;
+    }
+
+    // Serves, then tests the abort flag. Returns false when the run was abandoned.
+    bool bedienenUndPruefen() {
         bedienen();
         return !steuerung_.abbruch();
     }
 
     void bedienen() {
         puffer_.abgeben();
-        const BelegterSpeicher belegt(wort_.capacity() + stapel_.capacity() * sizeof(Lage));
+        const BelegterSpeicher belegt(quelle_.gehalten() + stapel_.kapazitaet() * sizeof(Lage));
         steuerung_.ereignisseBedienen();
+        quelle_.bedient();
         zielHolen();
         bedient_ = true;
     }
@@ -293,9 +637,12 @@ class Schildkroete {
         kipphoehe_ = ziel_.kipphoehe();
     }
 
-    // Returns false when the run was abandoned after a step.
-    [[gnu::always_inline]] bool handeln(Lage& lage, Aktion aktion, std::size_t i) {
-        switch (aktion) {
+    // The character at i, one at a time. Returns false when the run was abandoned after a
+    // step.
+    template <bool mitBedienung>
+    bool handeln(Lage& lage, std::size_t i) {
+        const std::size_t position = abschnitt_.versatz + i + 1;
+        switch (kAktionen[static_cast<unsigned char>(abschnitt_.zeichen[i])]) {
             case Aktion::Nichts:
                 break;
             case Aktion::Linie: {
@@ -303,18 +650,18 @@ class Schildkroete {
                 lage.Schrittlaenge = laenge;
                 // Handed on as the integer it is: loading it again from the 80-bit field just
                 // written would stall.
-                return schreiten(lage, true, laenge, i + 1);
+                return schreiten<mitBedienung>(lage, true, laenge, position);
             }
             case Aktion::Bewegung:
-                return schreiten(lage, false, lage.Schrittlaenge, i + 1);
+                return schreiten<mitBedienung>(lage, false, lage.Schrittlaenge, position);
             case Aktion::LaengeSetzen:
                 lage.Schrittlaenge = def_.Laenge;
                 break;
             case Aktion::Plus:
-                drehen(lage, std::int64_t{def_.Winkelzuwachs});
+                zuwachsDrehen(lage, std::int64_t{def_.Winkelzuwachs});
                 break;
             case Aktion::Minus:
-                drehen(lage, -std::int64_t{def_.Winkelzuwachs});
+                zuwachsDrehen(lage, -std::int64_t{def_.Winkelzuwachs});
                 break;
             case Aktion::Links:
                 drehen(lage, argument(i));
@@ -350,6 +697,19 @@ class Schildkroete {
         lage.Winkel.drehen(vertauscht_ ? -betrag : betrag);
     }
 
+    // "+" or "-": the turn, and between two integer headings that a step has used, the link
+    // in the table by which the fast loop takes the same turn next time. Headings that only
+    // turns pass are not computed.
+    void zuwachsDrehen(Lage& lage, std::int64_t betrag) {
+        const Richtungstabelle::Richtung* von =
+            lage.Winkel.ganzzahlig() ? richtungen_.gespeichert(lage.Winkel.ganz()) : nullptr;
+        drehen(lage, betrag);
+        if (von == nullptr || !lage.Winkel.ganzzahlig()) return;
+        if (const auto* nach = richtungen_.gespeichert(lage.Winkel.ganz())) {
+            Richtungstabelle::verknuepfen(*von, vertauscht_ ? -betrag : betrag, *nach);
+        }
+    }
+
     static void verkleinern(Lage& lage, long double faktor) {
         lage.Schrittlaenge = endlich(faktor * (lage.Schrittlaenge / 10));
     }
@@ -365,30 +725,29 @@ class Schildkroete {
 
     // The two characters behind the argument sign at i, as a number.
     long double argument(std::size_t i) const {
-        if (wort_.size() - i <= 2) fehlschlagen(fehlertext::Bereichspruefung);
-        const std::string_view text = std::string_view(wort_).substr(i + 1, 2);
+        if (abschnitt_.zeichen.size() - i <= 2) fehlschlagen(fehlertext::Bereichspruefung);
+        const std::string_view text = abschnitt_.zeichen.substr(i + 1, 2);
         const std::optional<long double> wert = gleitkommawert(text, dezimaltrenner_);
         if (!wert) throw Fehler("'" + ansiNachUtf8(text) + "' ist kein gültiger Gleitkommawert");
         return *wert;
     }
 
     void merken(const Lage& lage) {
-        if (stapel_.size() == stapel_.capacity()) stapelVergroessern();
-        stapel_.push_back(lage);
+        if (stapel_.voll()) stapelVergroessern();
+        stapel_.ablegen(lage);
     }
 
     // The stack counts against the same budget as the word it belongs to.
     [[gnu::noinline]] void stapelVergroessern() {
-        const std::size_t kapazitaet = std::max<std::size_t>(64, 2 * stapel_.capacity());
-        speicherPruefen(wort_.size() + kapazitaet * sizeof(Lage));
-        stapel_.reserve(kapazitaet);
+        const std::size_t kapazitaet = std::max<std::size_t>(64, 2 * stapel_.kapazitaet());
+        speicherPruefen(quelle_.wortlaenge() + kapazitaet * sizeof(Lage));
+        stapel_.vergroessern(kapazitaet);
     }
 
     [[gnu::noinline]] void zurueck(Lage& lage) {
-        if (stapel_.empty()) return;
+        if (stapel_.leer()) return;
         if (def_.Blaetter) blattZeichnen(lage);
-        lage = stapel_.back();
-        stapel_.pop_back();
+        lage = stapel_.nehmen();
     }
 
     // A red disc in the 4-pixel box right of and above the branch end, after the steps before.
@@ -411,12 +770,12 @@ class Schildkroete {
         return {x, gerundet(kipphoehe - lage.YPos)};
     }
 
-    // Move to the old point, then line or move to the new one; events at every 40th position,
-    // then the abort test. The state is updated before the surface is called: a run that
-    // stops or fails in this step discards it, so only the order of the surface calls and
-    // their errors shows.
-    [[gnu::always_inline]] bool schreiten(Lage& lage, bool linie, long double schrittlaenge,
-                                          std::size_t position) {
+    // Move to the old point, then line or move to the new one; at every 40th position events
+    // are served and the abort flag tested. The state is updated before the surface is
+    // called: a run that stops or fails in this step discards it, so only the order of the
+    // surface calls and their errors shows.
+    template <bool mitBedienung>
+    bool schreiten(Lage& lage, bool linie, long double schrittlaenge, std::size_t position) {
         const std::int32_t kipphoehe = kipphoehe_;
         const Richtungstabelle::Richtung& richtung = richtungen_.fuer(lage.Winkel);
         const long double x = richtung.cos * schrittlaenge + lage.XPos;
@@ -425,7 +784,7 @@ class Schildkroete {
         const std::int64_t nachY = gerundetRoh(kipphoehe - y);
         // An infinite x or y rounds to no integer, so the overflow test can wait for that.
         // Errors of the new point's conversion come after the move to the old one.
-        if (!imBereich(nachX) || !imBereich(nachY)) [[unlikely]] {
+        if (!imBereich(nachX) || !imBereich(nachY)) {
             endlich(x);
             endlich(y);
             const char* fehler = rundungsfehler(imBereich(nachX) ? kipphoehe - y : x);
@@ -441,16 +800,12 @@ class Schildkroete {
         lage.pixelKipphoehe = kipphoehe;
         lage.pixelBekannt = true;
         puffer_.anhaengen({von.x, von.y, lage.pixel.x, lage.pixel.y, linie});
-
-        if (position % 40 == 0) bedienen();
-        if (steuerung_.abbruch()) [[unlikely]] {
-            puffer_.abgeben();
-            return false;
-        }
-        return true;
+        return !mitBedienung || position % 40 != 0 || bedienenUndPruefen();
     }
 
-    const std::string& wort_;
+    Wortquelle& quelle_;
+    // The piece of the word being walked; positions in the loops count within it.
+    Wortabschnitt abschnitt_;
     const Kurvendefinition& def_;
     Zeichenziel& ziel_;
     Laufsteuerung& steuerung_;
@@ -459,7 +814,7 @@ class Schildkroete {
     bool vertauscht_ = false;
     // Whether events were served in the current stretch of FreieStrecke positions.
     bool bedient_ = false;
-    std::vector<Lage> stapel_;
+    Zustandsstapel stapel_;
     Richtungstabelle richtungen_;
     Schrittpuffer puffer_;
 };
@@ -480,13 +835,19 @@ char systemDezimaltrenner() {
     return format->decimal_point[0];
 }
 
-Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+Ausgang zeichnen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zustand,
                  Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
     try {
-        return Schildkroete(wort, def, ziel, steuerung, dezimaltrenner).laufen(zustand);
+        return Schildkroete(quelle, def, ziel, steuerung, dezimaltrenner).laufen(zustand);
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
+}
+
+Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
+    GespeichertesWort quelle(wort);
+    return zeichnen(quelle, def, zustand, ziel, steuerung, dezimaltrenner);
 }
 
 }  // namespace zolmira

@@ -7,6 +7,7 @@
 
 #include "engine/Kurvendefinition.h"
 #include "engine/Laufsteuerung.h"
+#include "engine/Wortquelle.h"
 #include "engine/Zeichenflaeche.h"
 
 namespace zolmira {
@@ -42,6 +43,9 @@ std::optional<long double> gleitkommawert(std::string_view text, char dezimaltre
 // after every serving of events, with the flip height. Laenge, Winkelzuwachs and Blaetter are
 // read at each use. Failures are Fehler exceptions carrying the texts of the engine; what was
 // drawn stays.
+Ausgang zeichnen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zustand,
+                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
+// The same for a word in memory.
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
                  Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
 

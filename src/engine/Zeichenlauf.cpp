@@ -5,20 +5,17 @@
 #include "engine/Ersetzung.h"
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
+#include "engine/Wortstrom.h"
 
 namespace zolmira {
 
 namespace {
 
-Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
-    umgebung.auswahlZuruecksetzen();
+// Rewrites the word in memory, pass by pass, shows it if "Speicher anzeigen" is on, walks it
+// and gives its memory back.
+Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
+                          const Zustand& zustand) {
     std::string wort = def.Axiom;
-    const Zustand zustand = startzustand(def);
-    bildLoeschen(umgebung.flaeche(), def.Hintergrundfarbe);
-    umgebung.flaeche().stiftSetzen(def.Zeichenfarbe);
-    umgebung.abbruchLoeschen();
-    umgebung.beschaeftigtAnzeigen();
-
     if (ersetzen(def, wort, umgebung) == Ausgang::Abgebrochen) return Ausgang::Abgebrochen;
     if (umgebung.wortAnzeigen()) {
         // The display serves events while it is open.
@@ -29,6 +26,39 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
     if (zeichnen(wort, def, zustand, umgebung, umgebung, dezimaltrenner) == Ausgang::Abgebrochen) {
         return Ausgang::Abgebrochen;
     }
+    return wortFreigeben(wort, umgebung);
+}
+
+// Rewrites and walks together, without the word in memory; the errors of rewriting come
+// before anything is drawn.
+Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
+                        const Zustand& zustand) {
+    Wortstrom strom(def, def.Tiefe);
+    const bool mitBedienung = umgebung.bedientEreignisse();
+    const bool geprueft = strom.argumentePruefen([&] {
+        if (!mitBedienung) return true;
+        const BelegterSpeicher belegt(strom.gehalten());
+        umgebung.ereignisseBedienen();
+        return !umgebung.abbruch();
+    });
+    if (!geprueft) return Ausgang::Abgebrochen;
+    return zeichnen(strom, def, zustand, umgebung, umgebung, umgebung.dezimaltrenner());
+}
+
+Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
+    umgebung.auswahlZuruecksetzen();
+    const Zustand zustand = startzustand(def);
+    bildLoeschen(umgebung.flaeche(), def.Hintergrundfarbe);
+    umgebung.flaeche().stiftSetzen(def.Zeichenfarbe);
+    umgebung.abbruchLoeschen();
+    umgebung.beschaeftigtAnzeigen();
+
+    // The display needs the whole word, and from the 40th pass on rewriting serves events
+    // between passes; otherwise nothing needs the word in memory.
+    const bool stroemen = !umgebung.wortAnzeigen() && def.Tiefe < StromTiefe;
+    const Ausgang ausgang = stroemen ? stroemendLaufen(def, umgebung, zustand)
+                                     : gespeichertLaufen(def, umgebung, zustand);
+    if (ausgang == Ausgang::Abgebrochen) return Ausgang::Abgebrochen;
     umgebung.leerlaufHerstellen();
     return Ausgang::Fertig;
 }

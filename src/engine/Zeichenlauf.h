@@ -38,6 +38,7 @@ class Flaechenlauf final : public Laufumgebung {
         : flaeche_(flaeche), dezimaltrenner_(dezimaltrenner) {}
 
     Zeichenflaeche& flaeche() override { return flaeche_; }
+    bool bedientEreignisse() override { return false; }
     char dezimaltrenner() override { return dezimaltrenner_.value_or(systemDezimaltrenner()); }
 
   private:

@@ -36,9 +36,27 @@ bool Kurvenlauf::wortAnzeigen() { return fenster_.Anzeige->isChecked(); }
 void Kurvenlauf::wortZeigen(const std::string& wort) {
     // The box gets a UTF-16 copy (2 bytes a character), made by way of UTF-8 (up to 3).
     speicherPruefen(wort.size() * 5);
-    const QString text = QString::fromStdString(ansiNachUtf8(wort));
+    const QString text = alsText(wort);
     const BelegterSpeicher belegt(static_cast<std::size_t>(text.size()) * sizeof(QChar));
     meldungsanzeige().wortZeigen(text);
+}
+
+// Every byte of Windows-1252 is one UTF-16 character, so the word converts piece by piece;
+// a word of hundreds of millions of characters takes seconds, and events are served between
+// the pieces as rewriting serves them.
+QString Kurvenlauf::alsText(const std::string& wort) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(wort.size()));
+    for (std::size_t von = 0; von < wort.size(); von += GrosserAbschnitt) {
+        if (von > 0) {
+            const BelegterSpeicher belegt(static_cast<std::size_t>(text.capacity()) *
+                                          sizeof(QChar));
+            ereignisseBedienen();
+        }
+        text += QString::fromStdString(
+            ansiNachUtf8(std::string_view(wort).substr(von, GrosserAbschnitt)));
+    }
+    return text;
 }
 
 void Kurvenlauf::ereignisseBedienen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "engine/Zeichenlauf.h"
@@ -31,6 +32,9 @@ class Kurvenlauf final : public Laufumgebung {
     Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
 
   private:
+    // The word for the display, converted in pieces with servings between them.
+    QString alsText(const std::string& wort);
+
     TKurven& fenster_;
     Ereignisbedienung ereignisse_;
 };

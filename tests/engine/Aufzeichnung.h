@@ -82,6 +82,8 @@ class Zaehlsteuerung : public Laufsteuerung {
     int bedient = 0;
     int abbruchTests = 0;
     int abbrechenBeiTest = 0;
+    // false: a run without a window, which has no events to serve.
+    bool mitEreignissen = true;
     // How many abort tests had been made at each serving of events.
     std::vector<int> testsBeimBedienen;
     std::function<void()> beimBedienen;
@@ -96,6 +98,8 @@ class Zaehlsteuerung : public Laufsteuerung {
         ++abbruchTests;
         return abbrechenBeiTest != 0 && abbruchTests >= abbrechenBeiTest;
     }
+
+    bool bedientEreignisse() override { return mitEreignissen; }
 };
 
 }  // namespace zolmira::test

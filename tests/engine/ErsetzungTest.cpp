@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Aufzeichnung.h"
 #include "engine/Ersetzung.h"
@@ -142,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {{'F', std::string(100, 'F') + "+"}},
                        1,
                        std::string(100, 'F') + "+" + std::string(100, 'F') + "+"},
+        Ersetzungsfall{"SehrLangerGenerator",
+                       "F+F",
+                       {{'F', std::string(100'000, 'G') + "-"}},
+                       1,
+                       std::string(100'000, 'G') + "-+" + std::string(100'000, 'G') + "-"},
         Ersetzungsfall{"WortWirdLeerUndBleibtLeer", "FG", {{'G', "F"}}, 100, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A pass over 2^23 + 1 symbols counts, writes and compares in three pieces each and serves
-// between them: six times, then once at its end.
+// between them: six times, then once at its end; and once more between the two pieces in
+// which the word before goes back to the system.
 const std::string kGrossesWort((std::size_t{1} << 23) + 1, 'F');
 
 TEST(Ersetzungssteuerung, GrosserDurchgangBedientZwischendurch) {
@@ -266,8 +276,61 @@ TEST(Ersetzungssteuerung, GrosserDurchgangBedientZwischendurch) {
     const Laufergebnis ergebnis = ersetztMit(definition(kGrossesWort, {{'F', "G"}}, 1), steuerung);
     EXPECT_EQ(ergebnis.ausgang, Ausgang::Fertig);
     EXPECT_EQ(ergebnis.wort, std::string(kGrossesWort.size(), 'G'));
-    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
+
+// The memory the process holds now, in bytes.
+std::size_t belegterSpeicher() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t seiten = 0;
+    std::size_t resident = 0;
+    statm >> seiten >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGE_SIZE));
+}
+
+// Large passes: the word that a pass writes, and the one that goes back to the system, grow
+// and shrink only in pieces between two servings of events. Making room for a word of
+// gigabytes once filled it with zeros at one go, and giving it back took as long again;
+// the window froze for seconds meanwhile.
+struct SpeicherFall {
+    const char* name;
+    Kurvendefinition def;
+    std::size_t laenge;
+};
+
+void PrintTo(const SpeicherFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class SpeicherZwischenBedienungen : public ::testing::TestWithParam<SpeicherFall> {};
+
+TEST_P(SpeicherZwischenBedienungen, AendertSichNurStueckweise) {
+    std::vector<std::size_t> belegt = {belegterSpeicher()};
+    test::Zaehlsteuerung steuerung;
+    steuerung.beimBedienen = [&] { belegt.push_back(belegterSpeicher()); };
+    std::string wort = GetParam().def.Axiom;
+    EXPECT_EQ(ersetzen(GetParam().def, wort, steuerung), Ausgang::Fertig);
+    EXPECT_EQ(wort.size(), GetParam().laenge);
+    EXPECT_EQ(wortFreigeben(wort, steuerung), Ausgang::Fertig);
+    belegt.push_back(belegterSpeicher());
+    std::size_t groessterSprung = 0;
+    for (std::size_t i = 1; i < belegt.size(); ++i) {
+        const std::size_t sprung =
+            belegt[i] > belegt[i - 1] ? belegt[i] - belegt[i - 1] : belegt[i - 1] - belegt[i];
+        groessterSprung = std::max(groessterSprung, sprung);
+    }
+    // 4 MiB read and written, or given back, between two servings, and a page of 2 MiB.
+    EXPECT_LE(groessterSprung, std::size_t{12} << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ersetzungssteuerung, SpeicherZwischenBedienungen,
+    ::testing::Values(
+        SpeicherFall{"Wachsend", definition(std::string(1 << 20, 'F'), {{'F', "FFFF"}}, 3),
+                     std::size_t{64} << 20},
+        SpeicherFall{"Verzweigt", definition("F", {{'F', "F[+F]F[-F]F"}}, 10), 24'414'061},
+        SpeicherFall{"GeneratorLaengerAlsEinAbschnittZusammen",
+                     definition(std::string(640, 'F'), {{'F', std::string(100'000, 'G')}}, 1),
+                     64'000'000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Abandoned while the next word is written: the word stays as it was.
 TEST(Ersetzungssteuerung, AbbruchMittenImDurchgang) {

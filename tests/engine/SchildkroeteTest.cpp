@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,49 @@ TEST_F(Schildkroetenlauf, BereichsfehlerUndUngueltigJeNachGroesse) {
     EXPECT_EQ(zeichne(mal(">01", 18) + "G"), kUngueltig);
 }
 
+// A step that leaves the range in the middle of a run of steps, where the fast loop walks:
+// the steps before are drawn, then the move to the old point, then the error.
+struct Randfall {
+    const char* name;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t richtung;
+    std::string wort;
+    std::string fehler;
+    std::size_t aufrufe;
+    std::string letzterAufruf;
+};
+
+void PrintTo(const Randfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class RandImLauf : public Schildkroetenlauf, public ::testing::WithParamInterface<Randfall> {};
+
+TEST_P(RandImLauf, SchritteDavorDannFehler) {
+    const Randfall& fall = GetParam();
+    def.XStart = fall.x;
+    def.YStart = fall.y;
+    def.Richtung = fall.richtung;
+    EXPECT_EQ(zeichne(fall.wort), fall.fehler);
+    EXPECT_EQ(aufrufe().size(), fall.aufrufe);
+    EXPECT_EQ(aufrufe().back(), fall.letzterAufruf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schildkroetenlauf, RandImLauf,
+    ::testing::Values(Randfall{"XUeber32Bit", INT32_MAX - 25, 100, 0, "F+-FFF", kBereich, 5,
+                               "MoveTo(2147483642,480)"},
+                      // 580 - y grows by 10 a step from 2,147,483,580.
+                      Randfall{"YUeber32Bit", 100, -2147483000, 270, mal("F", 10), kBereich, 13,
+                               "MoveTo(100,2147483640)"},
+                      Randfall{"XUeber64Bit", 100, 100, 0, "G" + mal(">01", 18) + "GG", kUngueltig,
+                               3, "MoveTo(110,480)"},
+                      // The fast loop, entered behind the "f", takes back the "[" before it and
+                      // saves another state in its place before it leaves the range: walked
+                      // again, the first state must come back.
+                      Randfall{"GemerktVorDemEinstieg", INT32_MAX - 65, 100, 0, "F[f]F[FFFFFFF",
+                               kBereich, 13, "MoveTo(2147483642,480)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Schildkroetenlauf, AlterPunktAusserhalbVorJedemAufruf) {
     def.YStart = INT32_MIN;  // 580 - y is beyond the 32-bit range
     EXPECT_EQ(zeichne("F"), kBereich);
@@ -319,16 +363,34 @@ TEST_F(Schildkroetenlauf, KipphoeheBeiJederUmrechnung) {
     EXPECT_EQ(aufrufe()[81], "MoveTo(510,600)");
 }
 
+// The abort flag can change only in a serving, so it is tested right after each and nowhere
+// else.
 TEST_F(Schildkroetenlauf, EreignisseAnJederVierzigstenStelle) {
     EXPECT_EQ(zeichne(mal("G", 100)), "");
-    EXPECT_EQ(steuerung.abbruchTests, 100);
-    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{39, 79}));
+    EXPECT_EQ(steuerung.abbruchTests, 2);
+    EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{0, 1}));
 }
 
 TEST_F(Schildkroetenlauf, EreignisseNurNachEinemSchritt) {
     EXPECT_EQ(zeichne(mal("F+", 50)), "");  // the steps stand at odd positions
-    EXPECT_EQ(steuerung.abbruchTests, 50);
+    EXPECT_EQ(steuerung.abbruchTests, 0);
     EXPECT_EQ(steuerung.bedient, 0);
+}
+
+// A run without a window passes its fixed points by: it serves nothing and tests nothing,
+// and draws what a run with a window draws.
+TEST_F(Schildkroetenlauf, OhneFensterNichtsBedientUndNichtsGetestet) {
+    const std::string wort = mal("G+F-", 50'000) + mal("+", 70'000) + "F";
+    EXPECT_EQ(zeichne(wort), "");
+    const Protokoll mitFenster = aufrufe();
+    test::Aufzeichnung ohneFenster;
+    test::Zaehlsteuerung ohneEreignisse;
+    ohneEreignisse.mitEreignissen = false;
+    EXPECT_EQ(zeichnen(wort, def, startzustand(def), ohneFenster, ohneEreignisse, '.'),
+              Ausgang::Fertig);
+    EXPECT_EQ(ohneEreignisse.bedient, 0);
+    EXPECT_EQ(ohneEreignisse.abbruchTests, 0);
+    EXPECT_EQ(ohneFenster.aufrufe(), mitFenster);
 }
 
 // Words that serve no events at their fixed points still serve at the end of every stretch
@@ -374,11 +436,11 @@ TEST_F(Schildkroetenlauf, AbbruchNachEinerStreckeOhneBedienung) {
 }
 
 TEST_F(Schildkroetenlauf, AbbruchNachDemSchritt) {
-    steuerung.abbrechenBeiTest = 3;
-    EXPECT_EQ(zeichne("FFFFF"), "");
+    steuerung.abbrechenBeiTest = 2;
+    EXPECT_EQ(zeichne(mal("F", 100)), "");
     EXPECT_EQ(ausgang, Ausgang::Abgebrochen);
-    EXPECT_EQ(aufrufe(), (Protokoll{"MoveTo(100,480)", "LineTo(110,480)", "MoveTo(110,480)",
-                                    "LineTo(120,480)", "MoveTo(120,480)", "LineTo(130,480)"}));
+    EXPECT_EQ(aufrufe().size(), 160u);  // the step at position 80 is the last
+    EXPECT_EQ(aufrufe().back(), "LineTo(900,480)");
 }
 
 TEST_F(Schildkroetenlauf, GeaenderteLaengeGiltFuerDenRestDesWortes) {
@@ -450,6 +512,63 @@ std::string zufallswort(unsigned saat, std::size_t laenge) {
     while (wort.size() < laenge) wort += stuecke[wahl(zufall)];
     return wort;
 }
+
+// Mostly what the fast loop walks on its own, steps and turns of an integer heading through
+// hundreds of headings, with every few characters one that it leaves to the walk one
+// character at a time; no fractional turn, which would end the integer heading for good.
+std::string ganzzahligesZufallswort(unsigned saat, std::size_t laenge) {
+    const std::vector<std::string> stuecke = {
+        "FFF", "F", "GG", "+", "-",       "++",  "--",   "x",   "g",   "F+F-F", "[+F]",
+        "|",   "!", "[",  "]", "[[-G]F]", "/45", "\\30", "<05", ">03", "f",     "+F+F+F+F"};
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<std::size_t> wahl(0, stuecke.size() - 1);
+    std::string wort;
+    while (wort.size() < laenge) wort += stuecke[wahl(zufall)];
+    return wort;
+}
+
+struct Vergleichsfall {
+    unsigned saat;
+    bool mitEreignissen;
+    bool blaetter;
+};
+
+void PrintTo(const Vergleichsfall& fall, std::ostream* aus) {
+    *aus << "Saat" << fall.saat << (fall.mitEreignissen ? "MitFenster" : "OhneFenster")
+         << (fall.blaetter ? "MitBlaettern" : "");
+}
+
+class SchnelleSchleife : public Schildkroetenlauf,
+                         public ::testing::WithParamInterface<Vergleichsfall> {};
+
+// With and without a window, the fast loop and the walk it leaves to at its every halt draw
+// exactly what the plain turtle draws, across full step buffers, servings and headings that
+// miss or push each other out of the table.
+TEST_P(SchnelleSchleife, GleicheBildpunkteWieDieEinfacheRechnung) {
+    def.XStart = 350;
+    def.YStart = 290;
+    def.Laenge = 5;
+    def.Winkelzuwachs = 17;
+    def.Blaetter = GetParam().blaetter;
+    steuerung.mitEreignissen = GetParam().mitEreignissen;
+    const std::string wort = ganzzahligesZufallswort(GetParam().saat, 200'000);
+    EXPECT_EQ(zeichne(wort), "");
+    test::Aufzeichnung vergleich;
+    test::Vergleichsschildkroete(def, vergleich).laufen(wort);
+    EXPECT_EQ(aufrufe(), vergleich.aufrufe());
+    EXPECT_EQ(steuerung.bedient > 0, GetParam().mitEreignissen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zufallswoerter, SchnelleSchleife,
+                         ::testing::Values(Vergleichsfall{1, true, false},
+                                           Vergleichsfall{2, true, true},
+                                           Vergleichsfall{3, false, false},
+                                           Vergleichsfall{4, false, true}),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_F(Schildkroetenlauf, GleicheBildpunkteWieDieEinfacheRechnung) {
     def.XStart = 350;

@@ -169,6 +169,7 @@ struct Fehlerfall {
     std::size_t budget;
     std::string fehler;
     long linien;  // drawn before the failure
+    bool wortAnzeigen = false;
 };
 
 void PrintTo(const Fehlerfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -179,6 +180,7 @@ TEST_P(GescheiterterLauf, LeerlaufDannFehler) {
     const Fehlerfall& fall = GetParam();
     def.Axiom = fall.axiom;
     def.Tiefe = fall.tiefe;
+    umgebung.wortAnzeigenGesetzt = fall.wortAnzeigen;
     SpeicherbudgetSetzen budget(fall.budget);
     EXPECT_EQ(laufen(), fall.fehler);
     EXPECT_EQ(anfang(kVorbereitung.size()), kVorbereitung);
@@ -195,11 +197,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Fehler bei Bereichsprüfung", 0},
                       Fehlerfall{"KeinGleitkommawert", "FF<abF", 0, speicherbudget(),
                                  "'ab' ist kein gültiger Gleitkommawert", 2},
+                      // The display needs the word in memory.
                       Fehlerfall{"ZuWenigSpeicherFuerDasWort", "F--F--F", 3, 500,
-                                 "Zu wenig Arbeitsspeicher", 0},
+                                 "Zu wenig Arbeitsspeicher", 0, true},
                       Fehlerfall{"ZuWenigSpeicherFuerDenStapel", std::string(100'000, '[') + "F", 0,
                                  200'000, "Zu wenig Arbeitsspeicher", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without the display the word is rewritten while it is walked and never kept: a word that
+// the budget could not hold is drawn all the same.
+TEST_F(Zeichenlauf, OhneAnzeigeHaeltDerLaufDasWortNicht) {
+    def.Tiefe = 3;
+    const SpeicherbudgetSetzen budget(500);
+    EXPECT_EQ(laufen(), "");
+    EXPECT_EQ(ausgang, Ausgang::Fertig);
+    EXPECT_EQ(linien(), 448 * 3 / 7);
+}
 
 // A resize served during the run replaces the surface: the rest of the word goes to the new
 // one, converted with its flip height.
@@ -266,7 +279,8 @@ TEST_P(InnererLauf, TeiltDasBudgetMitDemWartenden) {
     Kurvendefinition innen = def;
     innen.Axiom = std::string(3000, 'G');
     innen.GeneratorG = "G";
-    innen.Tiefe = 1;  // the pass needs 6000 bytes
+    // From the 40th pass on the word is kept in memory: its first pass needs 6000 bytes.
+    innen.Tiefe = 40;
     def.Axiom = std::string(5000, 'F');
     def.GeneratorF = "F";
     def.Tiefe = fall.tiefe;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -220,9 +221,26 @@ TEST_F(Zeichenlauf, EinLaufLaesstDieDefinitionWieSieWar) {
     imLeerlauf();
 }
 
+// A word of millions of characters takes seconds to convert for the display: the window
+// serves events between its pieces, before the box opens.
+TEST_F(Zeichenlauf, DieAnzeigeEinesGrossenWortesBedientSchonBeimUmwandeln) {
+    Kurven->Definition.Axiom = std::string((std::size_t{1} << 22) + 1, '+');
+    Kurven->Definition.Tiefe = 0;
+    Kurven->Anzeige->setChecked(true);
+    std::optional<std::size_t> angezeigtBeimBedienen;
+    beimNaechstenBedienen([&] { angezeigtBeimBedienen = boxen.woerter.size(); });
+    Kurven->StartClick();
+    EXPECT_EQ(angezeigtBeimBedienen, 0U);
+    ASSERT_EQ(boxen.woerter.size(), 1U);
+    EXPECT_EQ(boxen.woerter.front().size(), Kurven->Definition.Axiom.size());
+    imLeerlauf();
+}
+
+// With "Speicher anzeigen" the run keeps the word in memory; without, it needs none.
 TEST_F(Zeichenlauf, ZuWenigSpeicherEndetAlsFehlerbox) {
     const SpeicherbudgetSetzen knapp(4096);
     Kurven->Definition.Tiefe = 6;
+    Kurven->Anzeige->setChecked(true);
     Kurven->StartClick();
     EXPECT_EQ(boxen.texte(), QStringList{"Zu wenig Arbeitsspeicher."});
     imLeerlauf();
@@ -342,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Runs without fixed serving points for a long time still serve events and can be aborted:
 // a word of 32 million symbols whose steps all stand at odd positions walks for seconds
 // (its like of 500 million for over a minute); a word of 100,000 symbols that stays as it is
-// would not serve before the drawing began (depth 39 has no 40th pass).
+// would not serve before the drawing began (depth 39 has no 40th pass; with the word shown
+// it is rewritten in memory before it is walked).
 struct Langlauffall {
     const char* name;
     // The axiom: the piece repeated so many times.
@@ -350,6 +369,7 @@ struct Langlauffall {
     std::size_t wiederholungen;
     std::int32_t tiefe;
     bool zeichnetSchon;
+    bool wortAnzeigen = false;
 };
 
 void PrintTo(const Langlauffall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -367,6 +387,7 @@ TEST_P(LangeLaeufeOhneFestePunkte, LassenSichAbbrechen) {
     Kurven->Definition.XStart = 350;
     Kurven->Definition.YStart = 290;
     Kurven->Definition.Winkelzuwachs = 180;
+    Kurven->Anzeige->setChecked(fall.wortAnzeigen);
     Laufzustand beimAbbruch;
     beimNaechstenBedienen([&] {
         beimAbbruch = laufzustand();
@@ -380,11 +401,11 @@ TEST_P(LangeLaeufeOhneFestePunkte, LassenSichAbbrechen) {
     imLeerlauf();
 }
 
-INSTANTIATE_TEST_SUITE_P(Zeichenlauf, LangeLaeufeOhneFestePunkte,
-                         ::testing::Values(Langlauffall{"BeimZeichnen", "F+", std::size_t{1} << 24,
-                                                        0, true},
-                                           Langlauffall{"BeimErsetzen", "F", 100000, 39, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Zeichenlauf, LangeLaeufeOhneFestePunkte,
+    ::testing::Values(Langlauffall{"BeimZeichnen", "F+", std::size_t{1} << 24, 0, true},
+                      Langlauffall{"BeimErsetzen", "F", 100000, 39, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zolmira
