@@ -8,7 +8,10 @@ bash scripts/pakete.sh
 
 if [ "${1:-}" = "--sanitize" ]; then
     ordner=build-asan
-    bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMIRA_SANITIZE=ON
+    # Under AddressSanitizer GCC also warns of uninitialised members inside libstdc++'s own
+    # std::function and std::regex; the release build is the one whose warnings fail CI.
+    bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMIRA_SANITIZE=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
     # LeakSanitizer reports what a test process leaves behind; only the font caches of Qt and
     # fontconfig, which live until exit, are suppressed by name.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
