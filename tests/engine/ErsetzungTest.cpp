@@ -303,6 +303,11 @@ void PrintTo(const SpeicherFall& fall, std::ostream* aus) { *aus << fall.name; }
 class SpeicherZwischenBedienungen : public ::testing::TestWithParam<SpeicherFall> {};
 
 TEST_P(SpeicherZwischenBedienungen, AendertSichNurStueckweise) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's allocator maps and poisons a large block whole when it is taken,
+    // so the resident memory says nothing about how the run itself fills it.
+    GTEST_SKIP() << "resident memory under AddressSanitizer";
+#endif
     std::vector<std::size_t> belegt = {belegterSpeicher()};
     test::Zaehlsteuerung steuerung;
     steuerung.beimBedienen = [&] { belegt.push_back(belegterSpeicher()); };
