@@ -33,6 +33,10 @@ class Laufsteuerung {
     // Whether the run has events to serve at all. A run without a window answers false: its
     // turtle then passes its fixed points by, and with them the abort tests.
     virtual bool bedientEreignisse() { return true; }
+    // Whether a serving now would serve anything. The turtle passes a fixed point by when it
+    // would not, keeping its steps for the surface and skipping the abort test, since nothing
+    // could have set the flag; an implementation that decides by time answers here.
+    virtual bool bedienenFaellig() { return true; }
 };
 
 // How a part of the run ended when it did not fail (failures are Fehler exceptions).

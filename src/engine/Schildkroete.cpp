@@ -414,7 +414,7 @@ class Schildkroete {
                     puffer_.abgeben();
                     break;
                 case Halt::Bedienen:
-                    if (!bedienenUndPruefen()) return false;
+                    if (!festenPunktBedienen()) return false;
                     break;
             }
         }
@@ -429,6 +429,8 @@ class Schildkroete {
     template <bool mitBedienung>
     [[gnu::hot]] Halt schnellLaufen(Lage& lage, std::size_t& i, std::size_t bis) {
         if (!lage.Winkel.ganzzahlig()) return Halt::Zeichen;
+        // A fixed point passed by, or the start, may leave the buffer full.
+        if (puffer_.frei() == puffer_.ende()) puffer_.abgeben();
         const Richtungstabelle::Richtung* richtung = richtungen_.gespeichert(lage.Winkel.ganz());
         if (richtung == nullptr) return Halt::Zeichen;
         if (const auto halt = schleife<mitBedienung, false>(lage, i, bis, *richtung)) return *halt;
@@ -617,6 +619,10 @@ class Schildkroete {
         return pixel;
     }
 
+    // A step at every 40th position: serves and tests the abort flag, unless serving now
+    // would serve nothing. Returns false when the run was abandoned.
+    bool festenPunktBedienen() { return !steuerung_.bedienenFaellig() || bedienenUndPruefen(); }
+
     // Serves, then tests the abort flag. Returns false when the run was abandoned.
     bool bedienenUndPruefen() {
         bedienen();
@@ -800,7 +806,7 @@ class Schildkroete {
         lage.pixelKipphoehe = kipphoehe;
         lage.pixelBekannt = true;
         puffer_.anhaengen({von.x, von.y, lage.pixel.x, lage.pixel.y, linie});
-        return !mitBedienung || position % 40 != 0 || bedienenUndPruefen();
+        return !mitBedienung || position % 40 != 0 || festenPunktBedienen();
     }
 
     Wortquelle& quelle_;

@@ -28,6 +28,7 @@ class Kurvenlauf final : public Laufumgebung {
     void wortZeigen(const std::string& wort) override;
     void ereignisseBedienen() override;
     bool abbruch() override;
+    bool bedienenFaellig() override { return ereignisse_.faellig(); }
 
     Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
 

@@ -84,6 +84,8 @@ class Zaehlsteuerung : public Laufsteuerung {
     int abbrechenBeiTest = 0;
     // false: a run without a window, which has no events to serve.
     bool mitEreignissen = true;
+    // false: serving at a fixed point would serve nothing now.
+    bool faellig = true;
     // How many abort tests had been made at each serving of events.
     std::vector<int> testsBeimBedienen;
     std::function<void()> beimBedienen;
@@ -100,6 +102,7 @@ class Zaehlsteuerung : public Laufsteuerung {
     }
 
     bool bedientEreignisse() override { return mitEreignissen; }
+    bool bedienenFaellig() override { return faellig; }
 };
 
 }  // namespace zolmira::test

@@ -371,6 +371,18 @@ TEST_F(Schildkroetenlauf, EreignisseAnJederVierzigstenStelle) {
     EXPECT_EQ(steuerung.testsBeimBedienen, (std::vector<int>{0, 1}));
 }
 
+// A fixed point whose serving would serve nothing is passed by, its abort test with it; a
+// stretch of 65,536 positions without a serving still ends with one.
+TEST_F(Schildkroetenlauf, NichtFaelligeBedienungEntfaellt) {
+    steuerung.faellig = false;
+    EXPECT_EQ(zeichne(mal("G", 100)), "");
+    EXPECT_EQ(steuerung.bedient, 0);
+    EXPECT_EQ(steuerung.abbruchTests, 0);
+    EXPECT_EQ(aufrufe().size(), 200u);
+    EXPECT_EQ(zeichne(mal("G", 65'536) + "G"), "");
+    EXPECT_EQ(steuerung.bedient, 1);
+}
+
 TEST_F(Schildkroetenlauf, EreignisseNurNachEinemSchritt) {
     EXPECT_EQ(zeichne(mal("F+", 50)), "");  // the steps stand at odd positions
     EXPECT_EQ(steuerung.abbruchTests, 0);
@@ -531,11 +543,12 @@ struct Vergleichsfall {
     unsigned saat;
     bool mitEreignissen;
     bool blaetter;
+    bool faellig = true;  // whether a fixed point serves
 };
 
 void PrintTo(const Vergleichsfall& fall, std::ostream* aus) {
     *aus << "Saat" << fall.saat << (fall.mitEreignissen ? "MitFenster" : "OhneFenster")
-         << (fall.blaetter ? "MitBlaettern" : "");
+         << (fall.blaetter ? "MitBlaettern" : "") << (fall.faellig ? "" : "NichtFaellig");
 }
 
 class SchnelleSchleife : public Schildkroetenlauf,
@@ -551,6 +564,7 @@ TEST_P(SchnelleSchleife, GleicheBildpunkteWieDieEinfacheRechnung) {
     def.Winkelzuwachs = 17;
     def.Blaetter = GetParam().blaetter;
     steuerung.mitEreignissen = GetParam().mitEreignissen;
+    steuerung.faellig = GetParam().faellig;
     const std::string wort = ganzzahligesZufallswort(GetParam().saat, 200'000);
     EXPECT_EQ(zeichne(wort), "");
     test::Aufzeichnung vergleich;
@@ -559,16 +573,16 @@ TEST_P(SchnelleSchleife, GleicheBildpunkteWieDieEinfacheRechnung) {
     EXPECT_EQ(steuerung.bedient > 0, GetParam().mitEreignissen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zufallswoerter, SchnelleSchleife,
-                         ::testing::Values(Vergleichsfall{1, true, false},
-                                           Vergleichsfall{2, true, true},
-                                           Vergleichsfall{3, false, false},
-                                           Vergleichsfall{4, false, true}),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Zufallswoerter, SchnelleSchleife,
+    ::testing::Values(Vergleichsfall{1, true, false}, Vergleichsfall{2, true, true},
+                      Vergleichsfall{3, false, false}, Vergleichsfall{4, false, true},
+                      Vergleichsfall{5, true, false, false}, Vergleichsfall{6, true, true, false}),
+    [](const auto& info) {
+        std::ostringstream name;
+        PrintTo(info.param, &name);
+        return name.str();
+    });
 
 TEST_F(Schildkroetenlauf, GleicheBildpunkteWieDieEinfacheRechnung) {
     def.XStart = 350;
