@@ -9,8 +9,8 @@ namespace zolmira {
 
 // Rewrites the word Tiefe times by the parallel rules. Events are served after every 40th
 // pass, after a pass that ends a FreieStrecke and, in a pass over millions of symbols,
-// between its pieces; the generators are read from the
-// definition at each pass, so a change made while events are served takes effect. Raises
+// between its pieces; the generators are read from the definition at each pass, so a change
+// made while events are served takes effect. Raises
 // Fehler("Fehler bei Bereichsprüfung") for an argument sign without two characters behind
 // it and Fehler("Zu wenig Arbeitsspeicher") when the next word would exceed the budget.
 // Returns Abgebrochen when the abort flag was found set after a serving.

@@ -18,6 +18,26 @@ inline constexpr std::size_t GrosserAbschnitt = std::size_t{1} << 22;
 // How rewriting and the turtle reach the window system during a drawing run: they serve
 // pending events at their fixed points and test the abort flag afterwards. The defaults
 // serve nothing and never abort, which is what a run without a window needs.
+//
+// Every place where a run serves events, each time with the memory it holds recorded as
+// BelegterSpeicher:
+// - rewriting a stored word (Ersetzung.cpp): after every 40th pass; after a pass that ends a
+//   FreieStrecke of symbols read and written; inside a pass over a word of more than
+//   GrosserAbschnitt symbols, between its pieces of counting, writing and comparing; between
+//   the pieces in which a large word is given back (wortFreigeben, also after the walk);
+// - streaming (Zeichenlauf.cpp, Wortstrom.cpp): while the argument signs are checked before
+//   drawing, after every GrosserAbschnitt characters read at all levels; during the walk
+//   after GrosserAbschnitt of the stream's own work without a serving of the turtle;
+// - the turtle (Schildkroete.cpp): at a step at every 40th word position when a serving is
+//   due, and at the end of every FreieStrecke positions that had no serving;
+// - the window's display of the word (ui): between the GrosserAbschnitt pieces in which it
+//   converts the word, and while the display is open.
+// A command served there may change the definition, the abort flag, a restart request and
+// the surface with its flip height (the window may have been resized), so the run reads them
+// anew after each serving: rewriting the generators at each pass (a word that stayed as it
+// was is rewritten again), the turtle the step length, the angle step, the leaves, the
+// surface and the flip height, and abbruch() the flag and the request. The depth stays the
+// one the run started with.
 class Laufsteuerung {
   public:
     virtual ~Laufsteuerung() = default;
