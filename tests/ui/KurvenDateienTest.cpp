@@ -150,38 +150,61 @@ TEST_F(Dateibefehle, SpeichernSchreibtUndBenenntOhneZuZeichnen) {
         "F--F--F\r\n\r\n\r\nF+F--F+F\r\n\r\n\r\n\r\n\r\n175\r\n386\r\n3\r\n10\r\n0\r\n60\r\n");
 }
 
-TEST_F(Dateibefehle, FehlerBeimLadenLassenAllesWieEsWar) {
-    const std::string vierzehn = kQuadrat;
-    ablegen(startordner / "dreizehn.txt", vierzehn.substr(0, vierzehn.size() - 4));
-    ablegen(startordner / "fuenfzehn.txt", vierzehn + "1\r\n");
-    const struct {
-        const char* datei;
-        Meldung box;
-    } faelle[] = {
-        {"dreizehn.txt", {"Fehler", Symbol::Stopp, "Falsche Dateigröße!", {Knopf::OK}}},
-        {"fuenfzehn.txt", {"Fehler", Symbol::Stopp, "Falsche Dateigröße!", {Knopf::OK}}},
-        {"fehlt.txt",
-         {anwendungstitel(),
-          Symbol::Stopp,
-          "Datei " + QString::fromStdString((startordner / "fehlt.txt").string()) +
-              " kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden.",
-          {Knopf::OK}}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
-        const Zustand vorher = Zustand::jetzt();
-        boxen.meldungen.clear();
-        dialoge.auswahlen.clear();
-        dialoge.antworten = {imStartordner(fall.datei)};
-        Kurven->Laden->trigger();
-        vorher.unveraendert();
-        ASSERT_EQ(boxen.meldungen.size(), 1U);
-        EXPECT_EQ(boxen.meldungen[0].titel, fall.box.titel);
-        EXPECT_EQ(boxen.meldungen[0].symbol, fall.box.symbol);
-        EXPECT_EQ(boxen.meldungen[0].text, fall.box.text);
-        EXPECT_EQ(boxen.meldungen[0].knoepfe, fall.box.knoepfe);
+// A file that "&Laden" cannot take, and the box it shows.
+struct Ladefehler {
+    const char* name;
+    const char* datei;
+    Meldung box;
+};
+
+void PrintTo(const Ladefehler& fall, std::ostream* aus) { *aus << fall.name; }
+
+class FehlerBeimLaden : public Dateibefehle, public ::testing::WithParamInterface<Ladefehler> {
+  protected:
+    void startordnerFuellen() override {
+        Dateibefehle::startordnerFuellen();
+        const std::string vierzehn = kQuadrat;
+        ablegen(startordner / "dreizehn.txt", vierzehn.substr(0, vierzehn.size() - 4));
+        ablegen(startordner / "fuenfzehn.txt", vierzehn + "1\r\n");
     }
+};
+
+TEST_P(FehlerBeimLaden, LassenAllesWieEsWar) {
+    const Ladefehler& fall = GetParam();
+    const Zustand vorher = Zustand::jetzt();
+    dialoge.antworten = {imStartordner(fall.datei)};
+    Kurven->Laden->trigger();
+    vorher.unveraendert();
+    ASSERT_EQ(boxen.meldungen.size(), 1U);
+    // The missing file's box names its full path, which only the test's folder gives.
+    const QString text =
+        QString(fall.box.text)
+            .replace("%s", QString::fromStdString((startordner / fall.datei).string()));
+    EXPECT_EQ(boxen.meldungen[0].titel,
+              fall.box.titel.isEmpty() ? anwendungstitel() : fall.box.titel);
+    EXPECT_EQ(boxen.meldungen[0].symbol, fall.box.symbol);
+    EXPECT_EQ(boxen.meldungen[0].text, text);
+    EXPECT_EQ(boxen.meldungen[0].knoepfe, fall.box.knoepfe);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, FehlerBeimLaden,
+    ::testing::Values(
+        Ladefehler{"ZeileZuWenig",
+                   "dreizehn.txt",
+                   {"Fehler", Symbol::Stopp, "Falsche Dateigröße!", {Knopf::OK}}},
+        Ladefehler{"ZeileZuViel",
+                   "fuenfzehn.txt",
+                   {"Fehler", Symbol::Stopp, "Falsche Dateigröße!", {Knopf::OK}}},
+        // An empty title: the application's own.
+        Ladefehler{"Fehlt",
+                   "fehlt.txt",
+                   {"",
+                    Symbol::Stopp,
+                    "Datei %s kann nicht geöffnet werden. Das System kann die angegebene Datei "
+                    "nicht finden.",
+                    {Knopf::OK}}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(Dateibefehle, FalscheZahlUebernimmtTeilweiseUndZeichnetNicht) {
     ablegen(startordner / "Zehn.txt", definitionsdatei("FX", "F-F", 111, 222, 1, "zehn", 45, 30));

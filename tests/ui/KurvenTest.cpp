@@ -179,34 +179,41 @@ TEST_F(Hauptfenster, MinimierenUndWiederherstellenZeichnenJeEinmal) {
     }
 }
 
-TEST_F(Hauptfenster, DieSchliessabfrage) {
-    const struct {
-        const char* name;
-        std::function<void()> schliessen;
-    } wege[] = {
-        {"Schließfeld", [] { Kurven->close(); }},
-        {"Ende", [] { Kurven->Ende->trigger(); }},
-        {"Alt+F4", [] { QTest::keyClick(Kurven, Qt::Key_F4, Qt::AltModifier); }},
-    };
-    for (const auto& weg : wege) {
-        SCOPED_TRACE(weg.name);
-        test::aktivieren(*Kurven);
-        boxen.meldungen.clear();
-        boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
-        weg.schliessen();
-        EXPECT_TRUE(Kurven->isVisible());
-        EXPECT_EQ(boxen.texte(), QStringList{"Willst du aufhören?"});
-        EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
-        EXPECT_EQ(boxen.meldungen.front().knoepfe, (std::vector{Knopf::Ja, Knopf::Nein}));
-    }
+// A way to close the main window.
+struct Schliessweg {
+    const char* name;
+    void (*schliessen)();
+};
+
+void PrintTo(const Schliessweg& weg, std::ostream* aus) { *aus << weg.name; }
+
+class Schliessabfrage : public Hauptfenster, public ::testing::WithParamInterface<Schliessweg> {};
+
+TEST_P(Schliessabfrage, NeinLaesstDasFensterOffenJaSchliesstEs) {
+    test::aktivieren(*Kurven);
+    boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+    GetParam().schliessen();
+    EXPECT_TRUE(Kurven->isVisible());
+    EXPECT_EQ(boxen.texte(), QStringList{"Willst du aufhören?"});
+    EXPECT_EQ(boxen.meldungen.front().titel, "Bestätigen");
+    EXPECT_EQ(boxen.meldungen.front().knoepfe, (std::vector{Knopf::Ja, Knopf::Nein}));
+
     boxen.meldungen.clear();
     boxen.antwort = nullptr;
-    Kurven->close();
+    GetParam().schliessen();
     EXPECT_FALSE(Kurven->isVisible());
     EXPECT_EQ(boxen.texte(), (QStringList{"Willst du aufhören?", "Eldrovan verabschiedet sich!"}));
     EXPECT_EQ(boxen.meldungen.back().titel, "Informationen");
     EXPECT_EQ(boxen.meldungen.back().knoepfe, std::vector{Knopf::OK});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, Schliessabfrage,
+    ::testing::Values(Schliessweg{"Schliessfeld", [] { Kurven->close(); }},
+                      Schliessweg{"Ende", [] { Kurven->Ende->trigger(); }},
+                      Schliessweg{"AltF4",
+                                  [] { QTest::keyClick(Kurven, Qt::Key_F4, Qt::AltModifier); }}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(Hauptfenster, DieMenuepunkteZeigenDieAnderenFensterModal) {
     const struct {
@@ -252,38 +259,48 @@ void tasteDrucken(Qt::Key taste, Qt::KeyboardModifiers umschalter = Qt::NoModifi
     QTest::keyClick(static_cast<QWidget*>(nullptr), taste, umschalter);
 }
 
-TEST_F(Hauptfenster, EscWirktAuchNachEinemMitDerTastaturGeschlossenenMenue) {
-    const struct {
-        const char* name;
-        std::function<void()> menueBedienen;
-    } wege[] = {
-        {"Alt+D, dann Esc",
-         [] {
-             tasteDrucken(Qt::Key_D, Qt::AltModifier);
-             ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
-             tasteDrucken(Qt::Key_Escape);
-         }},
-        {"Alt+D, dann ein Buchstabe",
-         [] {
-             tasteDrucken(Qt::Key_D, Qt::AltModifier);
-             ASSERT_TRUE(QTest::qWaitFor([] { return Kurven->Datei->isVisible(); }));
-             tasteDrucken(Qt::Key_S);
-         }},
-        {"Alt allein", [] { tasteDrucken(Qt::Key_Alt); }},
-    };
+// A way to leave the menu, by the keyboard.
+struct Menueweg {
+    const char* name;
+    void (*menueBedienen)();
+};
+
+void PrintTo(const Menueweg& weg, std::ostream* aus) { *aus << weg.name; }
+
+class EscNachDemMenue : public Hauptfenster, public ::testing::WithParamInterface<Menueweg> {};
+
+TEST_P(EscNachDemMenue, ErreichtDasHauptfenster) {
     test::aktivieren(*Kurven);
-    for (const auto& weg : wege) {
-        SCOPED_TRACE(weg.name);
-        weg.menueBedienen();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-        // An item still highlighted in the menu bar takes one more Esc, as everywhere.
-        if (Kurven->menuBar()->activeAction() != nullptr) tasteDrucken(Qt::Key_Escape);
-        boxen.meldungen.clear();
-        boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
-        tasteDrucken(Qt::Key_Escape);
-        EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
-    }
+    GetParam().menueBedienen();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    // An item still highlighted in the menu bar takes one more Esc, as everywhere.
+    if (Kurven->menuBar()->activeAction() != nullptr) tasteDrucken(Qt::Key_Escape);
+    boxen.meldungen.clear();
+    boxen.antwort = [](const Meldung&) { return Knopf::Nein; };
+    tasteDrucken(Qt::Key_Escape);
+    EXPECT_EQ(boxen.texte(), QStringList{"Programmabbruch"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Wege, EscNachDemMenue,
+                         ::testing::Values(Menueweg{"AltDDannEsc",
+                                                    [] {
+                                                        tasteDrucken(Qt::Key_D, Qt::AltModifier);
+                                                        ASSERT_TRUE(QTest::qWaitFor([] {
+                                                            return Kurven->Datei->isVisible();
+                                                        }));
+                                                        tasteDrucken(Qt::Key_Escape);
+                                                    }},
+                                           Menueweg{"AltDDannEinBuchstabe",
+                                                    [] {
+                                                        tasteDrucken(Qt::Key_D, Qt::AltModifier);
+                                                        ASSERT_TRUE(QTest::qWaitFor([] {
+                                                            return Kurven->Datei->isVisible();
+                                                        }));
+                                                        tasteDrucken(Qt::Key_S);
+                                                    }},
+                                           Menueweg{"AltAllein",
+                                                    [] { tasteDrucken(Qt::Key_Alt); }}),
+                         ::testing::PrintToStringParamName());
 
 // A way to leave the menu bar in its keyboard mode, where it holds the focus.
 struct Tastaturmodus {
