@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "Figuren.h"
+#include "bildausgabe/Bildausgabe.h"
+#include "bildausgabe/PngKodierer.h"
 #include "files/Definitionsdatei.h"
+#include "leinwand/Leinwand.h"
 
 extern char** environ;
 
@@ -104,5 +107,32 @@ BENCHMARK(BM_Render_Prozess_Schneeflocke_Png)
 // Every line in the picture.
 void BM_Render_Prozess_Pflanze7_Png(benchmark::State& state) { renderMessen(state, pflanze7()); }
 BENCHMARK(BM_Render_Prozess_Pflanze7_Png)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The PNG writer alone, on the window's 700 x 580: a line drawing with leaves (a palette of a
+// few colours), and a gradient of a colour per pixel (RGB): the slowest and largest case for
+// rows that are neither filtered nor made of runs.
+void pngMessen(benchmark::State& state, const zolmira::Leinwand& bild) {
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = zolmira::alsPngKodieren(bild).size();
+    state.counters["PNG_KiB"] = static_cast<double>(bytes) / 1024;
+}
+
+void BM_Png_Kodieren_Pflanze7(benchmark::State& state) {
+    zolmira::Leinwand bild(700, 580);
+    zolmira::zeichnenAuf(bild, pflanze7());
+    pngMessen(state, bild);
+}
+BENCHMARK(BM_Png_Kodieren_Pflanze7)->Unit(benchmark::kMillisecond);
+
+void BM_Png_Kodieren_Farbverlauf(benchmark::State& state) {
+    zolmira::Leinwand bild(700, 580);
+    for (std::int32_t y = 0; y < bild.hoehe(); ++y) {
+        for (std::int32_t x = 0; x < bild.breite(); ++x) {
+            bild.daten()[y * bild.breite() + x] = 0xFF000000u | (x << 12) | (y << 2);
+        }
+    }
+    pngMessen(state, bild);
+}
+BENCHMARK(BM_Png_Kodieren_Farbverlauf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

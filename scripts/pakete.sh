@@ -6,7 +6,7 @@ set -euo pipefail
 pakete=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n libpng-dev
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     xvfb xauth
     clang-14 libclang-rt-14-dev clang-format-14

@@ -1,10 +1,8 @@
 #include "bildausgabe/Bildausgabe.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <new>
-#include <string_view>
 
+#include "bildausgabe/PngKodierer.h"
 #include "bildausgabe/SvgFlaeche.h"
 #include "engine/Fehler.h"
 #include "engine/Zeichenlauf.h"
@@ -26,15 +24,10 @@ std::optional<std::string> zeichnenAuf(Zeichenflaeche& flaeche, const Kurvendefi
 }
 
 void alsPngSchreiben(const Leinwand& leinwand, const std::filesystem::path& ausgabe) {
-    const QImage bild(reinterpret_cast<const uchar*>(leinwand.daten()), leinwand.breite(),
-                      leinwand.hoehe(), leinwand.zeilenlaenge(), QImage::Format_RGB32);
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG")) throw Fehler("Stream-Schreibfehler");
+    const std::string png = alsPngKodieren(leinwand);
     // A failure never leaves half a picture behind.
     AtomareDatei datei(ausgabe);
-    datei.schreiben(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    datei.schreiben(png);
     datei.abschliessen();
 }
 

@@ -35,8 +35,9 @@ nennt() {
     return 1
 }
 benoetigt=(
-    # found by dpkg-shlibdeps
+    # found by dpkg-shlibdeps: Qt for the window, libpng for the PNG writer
     "libqt6widgets6"
+    "libpng16-16"
     # the fonts of the windows: Liberation Sans for Arial and MS Sans Serif, Comic Neue for
     # the product name
     "fonts-liberation2 | fonts-liberation"

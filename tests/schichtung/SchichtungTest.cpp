@@ -156,7 +156,7 @@ const Schicht kSchichten[] = {
     {"Leinwand", "src/leinwand", {"leinwand", "engine"}, false},
     {"Rtf", "src/rtf", {"rtf", "engine"}, true},
     {"Aufruf", "src/aufruf", {"aufruf", "engine"}, false},
-    {"Bildausgabe", "src/bildausgabe", {"bildausgabe", "leinwand", "files", "engine"}, true},
+    {"Bildausgabe", "src/bildausgabe", {"bildausgabe", "leinwand", "files", "engine"}, false},
     {"Plattform", "src/platform", {"platform", "leinwand", "files", "engine"}, true},
     {"Fenster",
      "src/ui",

@@ -177,6 +177,24 @@ class Bildexport : public DesktopTest {
         }
     }
 
+    // What the renderer writes of the window's definition at the window's size.
+    std::string vomRenderer(Bildformat format) {
+        Zeilen zeilen;
+        definitionSchreiben(startordner / "def.txt", Kurven->Definition, zeilen);
+        Renderauftrag auftrag;
+        auftrag.breite = Kurven->clientBreite();
+        auftrag.hoehe = Kurven->clientHoehe();
+        auftrag.zeichenfarbe = Kurven->Definition.Zeichenfarbe;
+        auftrag.hintergrundfarbe = Kurven->Definition.Hintergrundfarbe;
+        auftrag.blaetter = Kurven->Definition.Blaetter;
+        auftrag.definition = (startordner / "def.txt").string();
+        auftrag.ausgabe = (startordner / "renderer").string();
+        auftrag.format = format;
+        std::ostringstream meldungen;
+        EXPECT_EQ(rendern(auftrag, meldungen), 0) << meldungen.str();
+        return inhalt(startordner / "renderer");
+    }
+
     void rechteckZiehen(int x1, int y1, int x2, int y2) {
         Kurven->BildMouseDown(Maustaste::Links, Umschalt::Links, x1, y1);
         Kurven->BildMouseMove(Umschalt::Links, x2, y2);
@@ -220,6 +238,21 @@ TEST_F(Bildexport, PngHatDiePixelDesBildesUndNichtsWirdNeuGezeichnet) {
     EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), vorher));
     EXPECT_EQ(Kurven->Definition, definition);
     EXPECT_EQ(Kurven->windowTitle(), titel);
+}
+
+// The window and the renderer write a PNG with the same writer: the same picture, the same bytes.
+TEST_F(Bildexport, PngIstDasPngDesRenderersInFenstergroesse) {
+    Kurven->Definition.Zeichenfarbe = 0x0080FF;
+    Kurven->Definition.Hintergrundfarbe = 0x102030;
+    Kurven->Definition.Blaetter = true;
+    Kurven->Definition.GeneratorF = "F[+F]F[-F]F";
+    clientGroesseSetzen(480, 360);
+    Kurven->StartClick();
+
+    exportieren(startordner / "bild.png");
+
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(inhalt(startordner / "bild.png"), vomRenderer(Bildformat::Png));
 }
 
 TEST_F(Bildexport, PngLaesstDieAuswahlUmrandungWeg) {
