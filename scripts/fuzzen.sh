@@ -30,9 +30,15 @@ for ziel in "${ziele[@]}"; do
     mkdir -p "$arbeit"
     woerterbuch=()
     [ -f "fuzz/$ziel.dict" ] && woerterbuch=("-dict=fuzz/$ziel.dict")
+    # The readers of whole files also get inputs of a megabyte, with a few seconds each: time
+    # that grows faster than the input shows only there, and then as a timeout.
+    case "$ziel" in
+        rtfleser | definitionsdatei) eingaben=(-max_len=1048576 -timeout=5) ;;
+        *) eingaben=(-max_len=4096 -timeout=10) ;;
+    esac
     echo "== $ziel: $sekunden s"
-    if ! "$ordner/$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=4096 -print_final_stats=1 -artifact_prefix="$ordner/funde/$ziel-" \
+    if ! "$ordner/$ziel" -max_total_time="$sekunden" "${eingaben[@]}" -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$ordner/funde/$ziel-" \
         "${woerterbuch[@]}" "$arbeit" "fuzz/korpus/$ziel" >"$ordner/$ziel.log" 2>&1 </dev/null; then
         tail -n 60 "$ordner/$ziel.log"
         echo "Fund von $ziel in $ordner/funde/" >&2
