@@ -84,8 +84,9 @@ QLabel* TRegelnBox::beschriftung(const char* name, const QString& text, int link
 }
 
 void TRegelnBox::FormActivate() {
-    const std::string inhalt =
-        dateiLesen(anleitung::Dateiname, static_cast<std::size_t>(rtfgrenze::Eingabe));
+    Lesart lesart;
+    lesart.grenze = static_cast<std::size_t>(rtfgrenze::Eingabe);
+    const std::string inhalt = dateiLesen(anleitung::Dateiname, lesart);
     dokumentEinsetzen(anleitungLesen(QByteArrayView(inhalt.data(), inhalt.size())));
 }
 

@@ -52,7 +52,7 @@ void TKurven::LadenClick() {
 
 void TKurven::gewaehlteDateiLaden() {
     const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
-    definitionsdateiLesen(datei, DefZeilen);
+    definitionsdateiLesen(datei, DefZeilen, &lauf_);
     setWindowTitle(fenstertitel(titelname(datei)));
     ZeilenUebernehmen();
 }
@@ -105,7 +105,7 @@ void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QActio
     QString name = eintrag->text();
     if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
     verzeichnisWechseln(Startverzeichnis + ordnertext);
-    definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen);
+    definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen, &lauf_);
     setWindowTitle(fenstertitel(name));
     ZeilenUebernehmen();
 }

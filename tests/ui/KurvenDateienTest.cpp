@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "../files/Testordner.h"
@@ -135,6 +137,21 @@ TEST_F(Dateibefehle, LadenSetztTitelUebernimmtUndZeichnet) {
     Kurven->Speichern->trigger();
     EXPECT_EQ(dialoge.auswahlen[1].vorschlag, datei);
     EXPECT_TRUE(dialoge.auswahlen[2].vorschlag.isEmpty());
+}
+
+// A definition of 8 MiB: before, the window served no event until the whole file was read
+// (a gigabyte froze it for seconds); now it serves them between the blocks, before the title
+// changes.
+TEST_F(Dateibefehle, GrosseDateiBedientBeimLesenEreignisse) {
+    ablegen(startordner / "gross.txt",
+            definitionsdatei(std::string(8u << 20, 'X'), "", 10, 10, 0, "1", 0, 90));
+    const QString titelVorher = Kurven->windowTitle();
+    std::optional<bool> waehrendDesLesens;
+    QTimer::singleShot(0, [&] { waehrendDesLesens = Kurven->windowTitle() == titelVorher; });
+    dialoge.antworten = {imStartordner("gross.txt")};
+    Kurven->Laden->trigger();
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (gross)");
+    EXPECT_EQ(waehrendDesLesens, true);
 }
 
 TEST_F(Dateibefehle, SpeichernSchreibtUndBenenntOhneZuZeichnen) {
