@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "../files/Testordner.h"
 #include "Testhilfen.h"
 #include "platform/Drehfeld.h"
+#include "platform/Eintragswahl.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Spaltenmenue.h"
 #include "platform/Wortfeld.h"
@@ -391,6 +393,43 @@ TEST_F(VolleKataloge, FuenfundvierzigDateienInSpaltenZuZwanzig) {
     EXPECT_EQ(spalten[1].front()->text(), "Kurve21");
     EXPECT_EQ(spalten[2].front()->text(), "Kurve41");
     EXPECT_TRUE(Kurven->LG2->actions().isEmpty());
+}
+
+// A catalogue folder of 10,000 files: the menu shows the columns that fit on the screen, and
+// "Weitere..." offers the rest, whose pick loads as any entry does.
+class RiesigerKatalog : public test::FensterTest {
+  protected:
+    void startordnerFuellen() override {
+        test::FensterTest::startordnerFuellen();
+        for (int nummer = 1; nummer <= 10000; ++nummer) {
+            char name[16];
+            std::snprintf(name, sizeof name, "K%05d.txt", nummer);
+            ablegen(startordner / kZweiterKatalog / name, nummer == 9999 ? kQuadrat : "");
+        }
+    }
+
+    class Wahl : public Eintragswahl {
+      public:
+        std::optional<int> waehlen(const QString&, const QStringList& namen) override {
+            return static_cast<int>(namen.indexOf("K09999"));
+        }
+
+      private:
+        EintragswahlErsetzen ersetzen_{*this};
+    } wahl;
+};
+
+TEST_F(RiesigerKatalog, WeitereLaedtEinenEintragJenseitsDesSchirms) {
+    Spaltenmenue& menue = *Kurven->LG2;
+    menue.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
+    EXPECT_LE(menue.width(), menue.screen()->availableGeometry().width());
+    ASSERT_FALSE(menue.weitereRechteck().isNull());
+    QTest::mouseMove(&menue, menue.weitereRechteck().center());
+    QTest::mouseClick(&menue, Qt::LeftButton, {}, menue.weitereRechteck().center());
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (K09999)");
+    EXPECT_TRUE(eintrag(menue, "K09999")->isChecked());
+    EXPECT_TRUE(boxen.meldungen.empty());
 }
 
 struct Fehlstart {
