@@ -152,6 +152,34 @@ TEST_F(DesktopTest, EineGefundeneStartdateiWirdGezeichnetUndBenannt) {
         test::referenzbild(Kurven->Definition, Kurven->clientBreite(), Kurven->clientHoehe())));
 }
 
+// A file name on the command line is the system's bytes, which need not be UTF-8: the file is
+// found by those bytes, and the caption shows what it can of them.
+struct Fremdname {
+    const char* name;
+    const char* datei;
+    const char16_t* titel;
+};
+
+void PrintTo(const Fremdname& fall, std::ostream* aus) { *aus << fall.name; }
+
+class StartdateiMitFremdemNamen : public DesktopTest,
+                                  public ::testing::WithParamInterface<Fremdname> {};
+
+TEST_P(StartdateiMitFremdemNamen, WirdGefundenUndBenannt) {
+    const fs::path datei = ablegen(GetParam().datei, Baum);
+    startdateiLaden(datei);
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(Kurven->Definition.GeneratorF, "F[+F]F[-F]F");
+    EXPECT_EQ(Kurven->windowTitle(), QString::fromUtf16(GetParam().titel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, StartdateiMitFremdemNamen,
+    ::testing::Values(Fremdname{"Latin1", "lat1-\xe4.txt", u"Zolmira (lat1-\uFFFD)"},
+                      Fremdname{"KeinZeichen", "\xff\xfe.txt", u"Zolmira (\uFFFD\uFFFD)"},
+                      Fremdname{"Utf8", "B\xc3\xa4ume.txt", u"Zolmira (B\u00e4ume)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Exporting the picture --------------------------------------------------------------
 
 class Bildexport : public DesktopTest {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "../files/Testordner.h"
@@ -370,6 +372,38 @@ TEST_F(Kataloge, DerMenuetitelSelbstTutNichts) {
     vorher.unveraendert();
     EXPECT_EQ(fs::current_path(), katalog(kZweiterKatalog));
     EXPECT_TRUE(boxen.meldungen.empty());
+}
+
+// Catalogue files whose names are no UTF-8: two of them show the same caption, and each entry
+// still reads its own file, found by the name's bytes.
+class FremdeNamenImKatalog : public Dateibefehle {
+  protected:
+    void startordnerFuellen() override {
+        test::FensterTest::startordnerFuellen();
+        for (const auto& [name, axiom] : dateien) {
+            ablegen(startordner / kZweiterKatalog / name,
+                    definitionsdatei(axiom, "FF", 300, 400, 1, "20", 0, 90));
+        }
+    }
+
+    const std::map<std::string, std::string> dateien = {
+        {"lat1-\xe4.txt", "F+F"}, {"lat1-\xfc.txt", "F-F"}, {"B\xc3\xa4ume.txt", "F+F+F"}};
+};
+
+TEST_F(FremdeNamenImKatalog, JederEintragLiestSeineDatei) {
+    const QString ersetzt = QString::fromUtf16(u"lat1-\uFFFD");
+    QStringList titel;
+    std::set<std::string> gelesen;
+    for (QAction* punkt : Kurven->LG2->actions()) {
+        punkt->trigger();
+        titel << Kurven->windowTitle();
+        gelesen.insert(Kurven->Definition.Axiom);
+    }
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(gelesen, (std::set<std::string>{"F+F", "F-F", "F+F+F"}));
+    titel.sort();
+    EXPECT_EQ(titel, (QStringList{QString::fromUtf16(u"Zolmira (B\u00e4ume)"),
+                                  "Zolmira (" + ersetzt + ")", "Zolmira (" + ersetzt + ")"}));
 }
 
 class VolleKataloge : public test::FensterTest {
