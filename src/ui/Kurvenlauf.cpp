@@ -50,4 +50,20 @@ void Kurvenlauf::ereignisseBedienen() {
 
 bool Kurvenlauf::abbruch() { return fenster_.Abbruch || neustart_; }
 
+Exportlauf::Exportlauf(TKurven& fenster, Zeichenflaeche& flaeche)
+    : fenster_(fenster), flaeche_(flaeche) {}
+
+void Exportlauf::abbruchLoeschen() { fenster_.Abbruch = false; }
+
+void Exportlauf::beschaeftigtAnzeigen() { mauszeigerSetzen(Mauszeiger::Sanduhr); }
+
+void Exportlauf::leerlaufHerstellen() { mauszeigerSetzen(Mauszeiger::Normal); }
+
+void Exportlauf::ereignisseBedienen() {
+    Ereignisbedienung& ereignisse = fenster_.ereignisbedienung();
+    if (ereignisse.faellig()) ereignisse.bedienen();
+}
+
+bool Exportlauf::abbruch() { return fenster_.Abbruch; }
+
 }  // namespace zolmira
