@@ -1,7 +1,8 @@
 // The main window as the user meets it, on the offscreen platform: a depth-10 drawing run of
 // the start-up snowflake with the window's picture, event serving, cursor and hidden image,
-// the "Speicherinhalt" box opening on that run's word of 7,340,032 symbols, and how long the
-// window goes without serving its events during large runs.
+// the "Speicherinhalt" box opening on that run's word of 7,340,032 symbols, how long the
+// window goes without serving its events during large runs, and the SVG export of that
+// snowflake at depth 12.
 //
 // Every window is created in the staged data folder of the build, whatever folder the
 // benchmark was started in, and no box ever waits for an answer: a box that a run shows is
@@ -16,11 +17,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Figuren.h"
 #include "engine/Zeichensatz.h"
+#include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
 #include "platform/Wortanzeige.h"
 #include "ui/Fenster.h"
@@ -97,13 +101,9 @@ void BM_Speicherinhalt_Tiefe10_Oeffnen(benchmark::State& state) {
 }
 BENCHMARK(BM_Speicherinhalt_Tiefe10_Oeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The longest time in a run during which the window served no events, by a timer of 1 ms
-// that fires only while events are served; the run's start and end count as ticks.
-void laengsteStreckeMessen(benchmark::State& state, const zolmira::Kurvendefinition& def,
-                           bool wortAnzeigen) {
-    const Fenster fenster(state);
-    zolmira::Kurven->Definition = def;
-    zolmira::Kurven->Anzeige->setChecked(wortAnzeigen);
+// The longest time during a command in which the window served no events, by a timer of
+// 1 ms that fires only while events are served; the command's start and end count as ticks.
+qint64 laengsteStrecke(const std::function<void()>& befehl) {
     QElapsedTimer uhr;
     qint64 letzterTakt = 0;
     qint64 laengste = 0;
@@ -114,13 +114,21 @@ void laengsteStreckeMessen(benchmark::State& state, const zolmira::Kurvendefinit
     QTimer zeitgeber;
     zeitgeber.setInterval(1);
     QObject::connect(&zeitgeber, &QTimer::timeout, takt);
+    zeitgeber.start();
+    uhr.start();
+    befehl();
+    takt();
+    return laengste;
+}
+
+void laengsteStreckeMessen(benchmark::State& state, const zolmira::Kurvendefinition& def,
+                           bool wortAnzeigen) {
+    const Fenster fenster(state);
+    zolmira::Kurven->Definition = def;
+    zolmira::Kurven->Anzeige->setChecked(wortAnzeigen);
+    qint64 laengste = 0;
     for (auto _ : state) {
-        zeitgeber.start();
-        uhr.start();
-        letzterTakt = 0;
-        zolmira::Kurven->StartClick();
-        takt();
-        zeitgeber.stop();
+        laengste = std::max(laengste, laengsteStrecke([] { zolmira::Kurven->StartClick(); }));
     }
     state.counters["LaengsteStrecke_ms"] = static_cast<double>(laengste);
 }
@@ -165,6 +173,42 @@ const bool kGrosseLaeufeAngemeldet = [] {
     }
     return true;
 }();
+
+// Answers the export's file dialog with one SVG file.
+class Exportziel : public zolmira::Dateiauswahlanzeige {
+  public:
+    explicit Exportziel(const std::filesystem::path& datei) : datei_(datei) {}
+    std::optional<zolmira::Dateiwahl> waehlen(const zolmira::Dateiauswahl&) override {
+        return zolmira::Dateiwahl{QString::fromStdString(datei_.string()), 1};
+    }
+
+  private:
+    std::filesystem::path datei_;
+};
+
+// "Bild exportieren" as SVG of the start-up snowflake at depth 12 in the 700 x 580 window:
+// a figure far larger than the picture, nearly all of its lines beyond it. Counts the bytes and
+// the longest stretch without serving events.
+void BM_Fenster_SvgExport_Tiefe12(benchmark::State& state) {
+    const Fenster fenster(state);
+    zolmira::Kurven->Definition = schneeflocke10();
+    zolmira::Kurven->Definition.Tiefe = 12;
+    const auto datei = std::filesystem::temp_directory_path() / "zolmira-fensterbench.svg";
+    Exportziel ziel(datei);
+    const zolmira::DateiauswahlanzeigeErsetzen ersetzen(ziel);
+    qint64 laengste = 0;
+    for (auto _ : state) {
+        laengste =
+            std::max(laengste, laengsteStrecke([] { zolmira::Kurven->BildExportierenClick(); }));
+    }
+    state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(datei));
+    state.counters["LaengsteStrecke_ms"] = static_cast<double>(laengste);
+    std::filesystem::remove(datei);
+}
+BENCHMARK(BM_Fenster_SvgExport_Tiefe12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -134,10 +134,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     Zeilen defZeilen{"alter Inhalt"};
     zolmira::definitionLesen(datei, defZeilen);
-    // The reader keeps at most one line more than a definition has.
+    // The reader keeps at most one line more than a definition has, and stops reading in it:
+    // of the 15th line only its beginning may be there.
     Zeilen erwartet = erwarteteZeilen(bytes);
     if (erwartet.size() > 15) erwartet.resize(15);
-    pruefen(defZeilen == erwartet, "Zeilen weichen ab");
+    pruefen(defZeilen.size() == erwartet.size(), "Zeilenzahl weicht ab");
+    for (std::size_t zeile = 0; zeile < defZeilen.size(); ++zeile) {
+        pruefen(zeile < 14 ? defZeilen[zeile] == erwartet[zeile]
+                           : erwartet[zeile].starts_with(defZeilen[zeile]),
+                "Zeilen weichen ab");
+    }
     pruefen(zolmira::groesseStimmt(defZeilen) == (defZeilen.size() == 14), "Größenregel");
     if (!zolmira::groesseStimmt(defZeilen)) return 0;
 

@@ -1,12 +1,15 @@
 // Reading rich text of any bytes, as the instructions window does: the reader ends with
 // exactly one of a document or a German error, keeps within its limits, reads the same bytes
-// the same way every time, and its document can be laid out.
+// the same way every time, and its document can be laid out. Bytes that are no rich text are
+// read as the window's plain text, within the same limits. Run with inputs of a megabyte, a
+// layout that takes time quadratic in the input shows as a timeout.
 
 #include "rtf/RtfLeser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArrayView>
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
 
@@ -58,12 +61,41 @@ void fehlerPruefen(QByteArrayView bytes, const QString& fehler) {
     }
 }
 
-// Every character of the text comes from a byte, a control word or an escape of its own;
-// control characters other than the tab carry nothing.
-void dokumentPruefen(QByteArrayView bytes, const QTextDocument& dokument) {
+// What the layout gets: no paragraph, line or count of runs past the bounds that keep it
+// linear.
+void grenzenPruefen(const QTextDocument& dokument) {
     pruefen(dokument.blockCount() <= rtfgrenze::Absaetze, "mehr Absätze als die Grenze");
-    pruefen(dokument.blockCount() <= absatzenden(bytes) + 1, "Absätze ohne Absatzende");
+    int stuecke = 0;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        pruefen(text.size() <= rtfgrenze::Absatzlaenge, "Absatz länger als die Grenze");
+        for (const QStringView zeile : QStringView(text).split(QChar::LineSeparator)) {
+            pruefen(zeile.size() <= rtfgrenze::Zeilenlaenge, "Zeile länger als die Grenze");
+        }
+        int imAbsatz = 0;
+        for (auto stueck = block.begin(); !stueck.atEnd(); ++stueck) ++imAbsatz;
+        pruefen(imAbsatz <= rtfgrenze::FormatstueckeJeAbsatz, "zu viele Formatstücke im Absatz");
+        stuecke += imAbsatz;
+    }
+    pruefen(stuecke <= rtfgrenze::Formatstuecke + dokument.blockCount(),
+            "zu viele Formatstücke im Dokument");
+}
+
+// As wide as the instructions window's text box.
+void layoutPruefen(QTextDocument& dokument) {
+    dokument.setTextWidth(649);
+    const QSizeF flaeche = dokument.documentLayout()->documentSize();
+    pruefen(flaeche.width() >= 0 && flaeche.height() >= 0, "negative Größe des Dokuments");
+}
+
+// Every character of the text comes from a byte, a control word or an escape of its own;
+// control characters other than the tab carry nothing. A paragraph ends at an end in the
+// bytes, or where a line or a paragraph reached its longest.
+void dokumentPruefen(QByteArrayView bytes, const QTextDocument& dokument) {
+    grenzenPruefen(dokument);
     const QString text = dokument.toPlainText();
+    pruefen(dokument.blockCount() <= absatzenden(bytes) + 1 + text.size() / rtfgrenze::Zeilenlaenge,
+            "Absätze ohne Absatzende");
     pruefen(text.size() <= bytes.size(), "mehr Zeichen als Bytes");
     for (const QChar zeichen : text) {
         pruefen(zeichen == u'\t' || zeichen == u'\n' || zeichen.unicode() >= 0x20,
@@ -81,6 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             "nicht genau eines von Dokument und Fehler");
     if (!ergebnis.dokument) {
         fehlerPruefen(bytes, ergebnis.fehler);
+        if (bytes.size() > rtfgrenze::Eingabe) return 0;
+        const auto klartext = zolmira::klartextLesen(QString::fromUtf8(bytes));
+        grenzenPruefen(*klartext);
+        layoutPruefen(*klartext);
         return 0;
     }
     QTextDocument& dokument = *ergebnis.dokument;
@@ -88,9 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const RtfErgebnis nochmal = zolmira::rtfLesen(bytes);
     pruefen(nochmal.dokument && nochmal.dokument->toHtml() == dokument.toHtml(),
             "beim zweiten Lesen ein anderes Dokument");
-    // As wide as the instructions window's text box.
-    dokument.setTextWidth(649);
-    const QSizeF flaeche = dokument.documentLayout()->documentSize();
-    pruefen(flaeche.width() >= 0 && flaeche.height() >= 0, "negative Größe des Dokuments");
+    layoutPruefen(dokument);
     return 0;
 }

@@ -20,9 +20,6 @@ if [ ${#ziele[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
-# The same suppressions as the sanitizer build: only the font caches of Qt and fontconfig,
-# which the rich-text reader's target fills while laying out, live until exit.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$ordner/funde"
 for ziel in "${ziele[@]}"; do
@@ -30,9 +27,21 @@ for ziel in "${ziele[@]}"; do
     mkdir -p "$arbeit"
     woerterbuch=()
     [ -f "fuzz/$ziel.dict" ] && woerterbuch=("-dict=fuzz/$ziel.dict")
+    # The readers of whole files also get inputs of a megabyte, with a few seconds each: time
+    # that grows faster than the input shows only there, and then as a timeout.
+    case "$ziel" in
+        rtfleser | definitionsdatei) eingaben=(-max_len=1048576 -timeout=5) ;;
+        *) eingaben=(-max_len=4096 -timeout=10) ;;
+    esac
+    # Only the rich-text reader's target keeps its application, and fontconfig's caches with
+    # it, until exit; every other target leaks nothing at all.
+    lecks=
+    if [ "$ziel" = rtfleser ]; then
+        lecks="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    fi
     echo "== $ziel: $sekunden s"
-    if ! "$ordner/$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=4096 -print_final_stats=1 -artifact_prefix="$ordner/funde/$ziel-" \
+    if ! LSAN_OPTIONS="$lecks" "$ordner/$ziel" -max_total_time="$sekunden" "${eingaben[@]}" \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$ordner/funde/$ziel-" \
         "${woerterbuch[@]}" "$arbeit" "fuzz/korpus/$ziel" >"$ordner/$ziel.log" 2>&1 </dev/null; then
         tail -n 60 "$ordner/$ziel.log"
         echo "Fund von $ziel in $ordner/funde/" >&2

@@ -12,10 +12,9 @@ if [ "${1:-}" = "--sanitize" ]; then
     # std::function and std::regex; the release build is the one whose warnings fail CI.
     bash scripts/bauen.sh "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMIRA_SANITIZE=ON \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
-    # LeakSanitizer reports what a test process leaves behind; only the font caches of Qt and
-    # fontconfig, which live until exit, are suppressed by name.
+    # LeakSanitizer reports what a test process leaves behind; only the rich-text corpus test,
+    # whose application lives until exit, suppresses fontconfig's caches (tests/fuzz).
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     ordner=build

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,8 +24,9 @@ int fensterAusfuehren(char* programm, const std::optional<std::string>& startdat
     zolmira::fensterErzeugen();
     zolmira::Kurven->show();
     if (startdatei) {
-        // Once the window is shown and the event loop runs, as a load from the menu would.
-        const QString datei = QFile::decodeName(QByteArray::fromStdString(*startdatei));
+        // Once the window is shown and the event loop runs, as a load from the menu would. The
+        // name keeps its bytes: a QString would lose those that are no UTF-8.
+        const std::filesystem::path datei = *startdatei;
         QTimer::singleShot(0, zolmira::Kurven, [datei] { zolmira::startdateiLaden(datei); });
     }
     const int ergebnis = QApplication::exec();

@@ -1,5 +1,6 @@
 #include "bildausgabe/Bildausgabe.h"
 
+#include <functional>
 #include <new>
 
 #include "bildausgabe/PngKodierer.h"
@@ -11,16 +12,32 @@
 
 namespace zolmira {
 
-std::optional<std::string> zeichnenAuf(Zeichenflaeche& flaeche, const Kurvendefinition& def) {
-    Flaechenlauf umgebung(flaeche);
+namespace {
+
+// How a run without a window ended: abandoned or not, and the text of its failure, if any.
+struct Laufergebnis {
+    Ausgang ausgang = Ausgang::Fertig;
+    std::optional<std::string> fehler;
+};
+
+Laufergebnis auffangen(const std::function<Ausgang()>& lauf) {
     try {
-        zeichenlauf(def, umgebung);
+        return {lauf(), std::nullopt};
     } catch (const Fehler& fehler) {
-        return fehler.what();
+        return {Ausgang::Fertig, fehler.what()};
     } catch (const std::bad_alloc&) {
-        return std::string(fehlertext::Arbeitsspeicher);
+        return {Ausgang::Fertig, std::string(fehlertext::Arbeitsspeicher)};
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> zeichnenAuf(Zeichenflaeche& flaeche, const Kurvendefinition& def) {
+    return auffangen([&] {
+               Flaechenlauf umgebung(flaeche);
+               return zeichenlauf(def, umgebung);
+           })
+        .fehler;
 }
 
 void alsPngSchreiben(const Leinwand& leinwand, const std::filesystem::path& ausgabe) {
@@ -31,15 +48,26 @@ void alsPngSchreiben(const Leinwand& leinwand, const std::filesystem::path& ausg
     datei.abschliessen();
 }
 
+std::optional<std::string> alsSvgSchreiben(std::int32_t breite, std::int32_t hoehe,
+                                           const std::filesystem::path& ausgabe,
+                                           const Svglauf& lauf) {
+    AtomareDatei datei(ausgabe);
+    SvgFlaeche svg(datei.strom(), breite, hoehe);
+    const Laufergebnis ergebnis = auffangen([&] { return lauf(svg); });
+    // Leaving without abschliessen() takes the unfinished file away.
+    if (ergebnis.ausgang == Ausgang::Abgebrochen) return std::nullopt;
+    svg.abschliessen();
+    datei.abschliessen();
+    return ergebnis.fehler;
+}
+
 std::optional<std::string> alsSvgZeichnen(const Kurvendefinition& def, std::int32_t breite,
                                           std::int32_t hoehe,
                                           const std::filesystem::path& ausgabe) {
-    AtomareDatei datei(ausgabe);
-    SvgFlaeche svg(datei.strom(), breite, hoehe);
-    auto fehler = zeichnenAuf(svg, def);
-    svg.abschliessen();
-    datei.abschliessen();
-    return fehler;
+    return alsSvgSchreiben(breite, hoehe, ausgabe, [&](Zeichenflaeche& svg) {
+        Flaechenlauf umgebung(svg);
+        return zeichenlauf(def, umgebung);
+    });
 }
 
 }  // namespace zolmira

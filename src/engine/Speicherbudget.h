@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 
 namespace zolmira {
 
 // Linux does not refuse a huge allocation; it kills the process later. So the engine
 // computes what a word or a stack will need before it builds it and refuses with
-// "Zu wenig Arbeitsspeicher" past this budget: by default half the physical memory.
+// "Zu wenig Arbeitsspeicher" past this budget: by default standardbudget() at the first call.
 std::size_t speicherbudget();
+
+// Half the physical memory, but no more than the process's address space may still grow
+// (RLIMIT_AS) and its cgroup may still take (memory.max), computed now.
+std::size_t standardbudget();
+
+// What the cgroup `gruppe` (a path like "/user.slice/x") of the cgroup2 hierarchy mounted at
+// `wurzel`, and every cgroup above it, may still take: memory.max less memory.current, the
+// least of them. Empty where none has a limit.
+std::optional<std::size_t> cgroupSpielraum(const std::filesystem::path& wurzel,
+                                           const std::filesystem::path& gruppe);
 
 // Replaces the budget while it lives (for tests); the previous one comes back afterwards.
 class SpeicherbudgetSetzen {

@@ -62,21 +62,28 @@ std::optional<int> keineGewoehnlicheDatei(int datei) {
 
 }  // namespace
 
-std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt, std::size_t grenze) {
+std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt, const Lesart& lesart) {
     std::array<char, 65536> block;
-    while (inhalt.size() <= grenze) {
-        const std::size_t wunsch = std::min(block.size(), grenze + 1 - inhalt.size());
+    while (inhalt.size() <= lesart.grenze) {
+        const std::size_t wunsch = std::min(block.size(), lesart.grenze + 1 - inhalt.size());
         const ssize_t gelesen = ::read(datei, block.data(), wunsch);
         if (gelesen < 0 && errno == EINTR) continue;
         if (gelesen < 0) return errno;
         if (gelesen == 0) return std::nullopt;
-        speicherPruefen(inhalt.size() + static_cast<std::size_t>(gelesen));
-        inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
+        const std::string_view neu(block.data(), static_cast<std::size_t>(gelesen));
+        speicherPruefen(inhalt.size() + neu.size());
+        inhalt.append(neu);
+        if (lesart.genug && lesart.genug(neu)) return std::nullopt;
+        if (lesart.steuerung != nullptr) {
+            // A run started from a served event gets only what the bytes leave of the budget.
+            const BelegterSpeicher belegt(inhalt.capacity());
+            lesart.steuerung->ereignisseBedienen();
+        }
     }
     return std::nullopt;
 }
 
-std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
+std::string dateiLesen(const std::filesystem::path& datei, const Lesart& lesart) {
     // Without O_NONBLOCK, opening a pipe waits for its writer; a regular file ignores it.
     Dateideskriptor quelle(::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!quelle.offen()) nichtLesbar(datei, errno);
@@ -84,7 +91,7 @@ std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze) {
         nichtLesbar(datei, *fehlernummer);
     }
     std::string inhalt;
-    if (const auto fehlernummer = bisZumEndeLesen(quelle.nummer(), inhalt, grenze)) {
+    if (const auto fehlernummer = bisZumEndeLesen(quelle.nummer(), inhalt, lesart)) {
         nichtLesbar(datei, *fehlernummer);
     }
     return inhalt;

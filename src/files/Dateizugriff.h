@@ -2,25 +2,37 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Fehler.h"
+#include "engine/Laufsteuerung.h"
 
 namespace zolmira {
 
 // Reading files and naming them in messages, for every file the program reads or writes.
 
-// Reads the file's bytes, at most grenze + 1 of them: more than grenze bytes tell the caller
-// that the file is too large, without reading it whole. The file name may be relative to the
-// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
-std::string dateiLesen(const std::filesystem::path& datei, std::size_t grenze = SIZE_MAX - 1);
+// How a file is read, block by block: no more than grenze + 1 bytes (more than grenze tell
+// the caller that the file is too large, without reading it whole); between two blocks
+// `steuerung` may serve events, so that a large file does not freeze the window; `genug` sees
+// each block as it arrives and ends the reading once the rest can no longer matter.
+struct Lesart {
+    std::size_t grenze = SIZE_MAX - 1;
+    Laufsteuerung* steuerung = nullptr;
+    std::function<bool(std::string_view block)> genug;
+};
 
-// Appends the open file's bytes from its position to the end to inhalt, whatever the file
-// claims as its size, or until more than grenze bytes are held. Raises "Zu wenig
-// Arbeitsspeicher" past the memory budget; returns the errno of a read that failed.
-std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt,
-                                   std::size_t grenze = SIZE_MAX - 1);
+// Reads the file's bytes as the Lesart says. Only a regular file is read. The file name may be
+// relative to the current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s",
+// and "Zu wenig Arbeitsspeicher" as soon as the bytes read pass the memory budget.
+std::string dateiLesen(const std::filesystem::path& datei, const Lesart& lesart = {});
+
+// Appends the open file's bytes from its position on to inhalt, as the Lesart says, whatever
+// the file claims as its size. Raises "Zu wenig Arbeitsspeicher" past the memory budget;
+// returns the errno of a read that failed.
+std::optional<int> bisZumEndeLesen(int datei, std::string& inhalt, const Lesart& lesart = {});
 
 // The file name as the messages show it: absolute, against the current directory.
 std::string vollerPfad(const std::filesystem::path& datei);

@@ -21,6 +21,42 @@ constexpr std::size_t kZeilenzahl = Wortstellen.size() + Zahlstellen.size();
 
 constexpr std::string_view kZeilenende = "\r\n";
 
+// Follows the lines of a file block by block as zeilenTrennen cuts them, to tell when the rest
+// can no longer matter: a NUL ends the text, and a line past the 14 of a definition fails the
+// size rule whatever follows.
+class Zeilenzaehler {
+  public:
+    bool genug(std::string_view block) {
+        constexpr std::string_view kTrenner("\r\n\0", 3);
+        for (std::size_t stelle = 0; stelle < block.size();) {
+            const std::size_t trenner =
+                std::min(block.find_first_of(kTrenner, stelle), block.size());
+            if (trenner > stelle) {
+                offen_ = true;
+                nachCr_ = false;
+            }
+            if (zuViele() || trenner == block.size()) return zuViele();
+            const char zeichen = block[trenner];
+            if (zeichen == '\0') return true;
+            // The LF of a CR LF belongs to the break the CR began.
+            if (zeichen == '\r' || !nachCr_) {
+                ++umbrueche_;
+                offen_ = false;
+            }
+            nachCr_ = zeichen == '\r';
+            stelle = trenner + 1;
+        }
+        return zuViele();
+    }
+
+  private:
+    bool zuViele() const { return umbrueche_ + (offen_ ? 1 : 0) > kZeilenzahl; }
+
+    std::size_t umbrueche_ = 0;
+    bool offen_ = false;  // the last line has a character and no break yet
+    bool nachCr_ = false;
+};
+
 std::string dateiinhalt(const Zeilen& zeilen) {
     std::string inhalt;
     for (const std::string& zeile : zeilen) {
@@ -90,9 +126,14 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
     ziel.abschliessen();
 }
 
-void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
+void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen,
+                     Laufsteuerung* steuerung) {
     defZeilen.clear();
-    defZeilen = zeilenTrennen(dateiLesen(datei), kZeilenzahl + 1);
+    Zeilenzaehler zaehler;
+    Lesart lesart;
+    lesart.steuerung = steuerung;
+    lesart.genug = [&zaehler](std::string_view block) { return zaehler.genug(block); };
+    defZeilen = zeilenTrennen(dateiLesen(datei, lesart), kZeilenzahl + 1);
 }
 
 Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {
@@ -111,8 +152,9 @@ Zeilen zeilenTrennen(const std::string& bytes, std::size_t hoechstens) {
     return zeilen;
 }
 
-void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen) {
-    definitionLesen(datei, defZeilen);
+void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen,
+                           Laufsteuerung* steuerung) {
+    definitionLesen(datei, defZeilen, steuerung);
     if (!groesseStimmt(defZeilen)) throw FalscheDateigroesseFehler();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Fehler.h"
 #include "engine/Kurvendefinition.h"
+#include "engine/Laufsteuerung.h"
 
 namespace zolmira {
 
@@ -30,14 +31,19 @@ void definitionSchreiben(const std::filesystem::path& datei, const Kurvendefinit
                          Zeilen& defZeilen);
 
 // Reads the file's lines into defZeilen (cleared first), but no more than one line past the
-// 14 of a definition: the size rule refuses such a file all the same, and a file of a hundred
-// million line breaks then needs no list of them. The file name may be relative to the
-// current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s".
-void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
+// 14 of a definition: the size rule refuses such a file all the same. Reading stops at that
+// line's first block and at a NUL byte, which ends the text, so a file of a hundred million
+// line breaks needs neither the list nor the time to read them; of that 15th line only its
+// beginning may be read. Between blocks the steuerung may serve events. The file name may be
+// relative to the current directory. Raises Fehler: "Datei %s kann nicht geöffnet werden. %s"
+// and "Zu wenig Arbeitsspeicher".
+void definitionLesen(const std::filesystem::path& datei, Zeilen& defZeilen,
+                     Laufsteuerung* steuerung = nullptr);
 
 // Reading a whole definition file, as loading, the catalogue picks and the renderer do: the
 // file's lines into defZeilen, then the size rule, which raises FalscheDateigroesseFehler.
-void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen);
+void definitionsdateiLesen(const std::filesystem::path& datei, Zeilen& defZeilen,
+                           Laufsteuerung* steuerung = nullptr);
 
 // Cuts bytes into lines: CR, LF, CR LF, LF CR (two breaks); NUL ends the text; a break at
 // the very end starts no further line. Stops after `hoechstens` lines.

@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,13 @@ constexpr int kMaxTwips = 31680;
 constexpr int kMaxHalbpunkte = 3276;
 // 1440 twips per inch, 96 pixels per inch.
 constexpr double kTwipsJePixel = 15.0;
+// For the height estimate: the viewer's text is at least this wide; no line of a font is
+// taller than twice its size, no character wider than four times it; plain text has the
+// viewer's font, no larger than this.
+constexpr double kTextbreite = 600;
+constexpr double kZeilenhoeheJeGroesse = 2;
+constexpr double kZeichenbreiteJeGroesse = 4;
+constexpr double kKlartextpixel = 16;
 
 enum class Ziel { Text, Ueberspringen, Schrifttabelle, Farbtabelle };
 
@@ -279,6 +287,16 @@ int hexwert(char zeichen) {
 
 double pixel(int twips) { return twips / kTwipsJePixel; }
 
+double zeilenhoehe(double schriftpixel) { return kZeilenhoeheJeGroesse * schriftpixel; }
+
+// The most height a character can add to its paragraph: a whole line where hardly any fit
+// into one, else its share of two lines, which together hold at least a line's width of the
+// widest characters (a short word can end a line early, not two in a row).
+double zeichenhoehe(double schriftpixel, double breite) {
+    const double anteil = 2 * kZeichenbreiteJeGroesse * schriftpixel / std::max(breite, 1.0);
+    return zeilenhoehe(schriftpixel) * std::min(1.0, anteil);
+}
+
 int twips(int wert) { return std::clamp(wert, -kMaxTwips, kMaxTwips); }
 
 // A byte of a symbol font as the Unicode character it pictures; the bullets that word
@@ -314,7 +332,10 @@ char32_t textzeichen(char32_t zeichen) {
 class Leser {
   public:
     explicit Leser(QByteArrayView daten)
-        : daten_(daten), dokument_(std::make_unique<QTextDocument>()), cursor_(dokument_.get()) {}
+        : daten_(daten), dokument_(std::make_unique<QTextDocument>()), cursor_(dokument_.get()) {
+        // The viewer is read-only; a history of every insertion would only take memory.
+        dokument_->setUndoRedoEnabled(false);
+    }
 
     RtfErgebnis lesen();
 
@@ -333,6 +354,10 @@ class Leser {
     void byteLesen(unsigned char byte);
     void zeichen(char32_t zeichen);
     void textAnhaengen(char32_t zeichen);
+    // Whether a new run may begin, or the text joins the run before it.
+    bool weiteresStueckErlaubt() const;
+    // Adds to the height estimate; false, and the document ends, once it is too tall.
+    bool hoeheZaehlen(double pixel);
     // Counts a character of the fallback of \uN; true while it is to be skipped.
     bool ersatzUeberspringen();
     void schriftBeenden();
@@ -361,6 +386,12 @@ class Leser {
     bool farbeGesetzt_ = false;
 
     std::vector<Textstueck> absatz_;
+    // Characters of the paragraph and of its last line; runs of the whole document; the most
+    // pixels of height the document can take so far.
+    int absatzlaenge_ = 0;
+    int zeilenlaenge_ = 0;
+    int stuecke_ = 0;
+    double hoehe_ = 0;
     int absaetze_ = 0;
     std::unique_ptr<QTextDocument> dokument_;
     QTextCursor cursor_;
@@ -369,6 +400,9 @@ class Leser {
 RtfErgebnis Leser::lesen() {
     if (daten_.size() > rtfgrenze::Eingabe) return {nullptr, "Die Datei ist zu groß."};
     if (!daten_.startsWith(QByteArrayView("{\\rtf"))) return {nullptr, "Kein RTF-Dokument."};
+    // Outside an edit block, every insertion lays out its whole paragraph once more to place
+    // the cursor: time quadratic in the runs of a paragraph.
+    cursor_.beginEditBlock();
     while (pos_ < daten_.size() && !fertig_) {
         const char zeichen = daten_[pos_++];
         switch (zeichen) {
@@ -391,6 +425,7 @@ RtfErgebnis Leser::lesen() {
     // A document cut short still shows what it holds.
     if (gruppen_.empty()) gruppen_.push_back(letzteGruppe_);
     if (!absatz_.empty()) absatzBeenden();
+    cursor_.endEditBlock();
     return {std::move(dokument_), {}};
 }
 
@@ -740,9 +775,38 @@ void Leser::zeichen(char32_t roh) {
 }
 
 void Leser::textAnhaengen(char32_t zeichen) {
+    if (zeilenlaenge_ >= rtfgrenze::Zeilenlaenge || absatzlaenge_ >= rtfgrenze::Absatzlaenge) {
+        absatzBeenden();
+        if (fertig_) return;
+    }
     const Zeichenformat& format = gruppe().zeichen;
-    if (absatz_.empty() || !(absatz_.back().format == format)) absatz_.push_back({{}, format});
+    const Absatzformat& absatz = gruppe().absatz;
+    const double schriftpixel = format.halbpunkte * 2 / 3.0;
+    const double breite = kTextbreite - pixel(std::abs(absatz.links) + std::abs(absatz.rechts) +
+                                              std::abs(absatz.ersteZeile));
+    if (!hoeheZaehlen(zeichen == QChar::LineSeparator ? zeilenhoehe(schriftpixel)
+                                                      : zeichenhoehe(schriftpixel, breite))) {
+        return;
+    }
+    if (absatz_.empty() || (!(absatz_.back().format == format) && weiteresStueckErlaubt())) {
+        absatz_.push_back({{}, format});
+        ++stuecke_;
+    }
     absatz_.back().text += QChar(static_cast<char16_t>(zeichen));
+    ++absatzlaenge_;
+    zeilenlaenge_ = zeichen == QChar::LineSeparator ? 0 : zeilenlaenge_ + 1;
+}
+
+bool Leser::hoeheZaehlen(double pixel) {
+    hoehe_ += pixel;
+    if (hoehe_ <= rtfgrenze::Hoehe) return true;
+    fertig_ = true;
+    return false;
+}
+
+bool Leser::weiteresStueckErlaubt() const {
+    return static_cast<int>(absatz_.size()) < rtfgrenze::FormatstueckeJeAbsatz &&
+           stuecke_ < rtfgrenze::Formatstuecke;
 }
 
 void Leser::schriftBeenden() {
@@ -764,7 +828,10 @@ void Leser::farbeBeenden() {
 }
 
 void Leser::absatzBeenden() {
-    if (absaetze_ >= rtfgrenze::Absaetze) {
+    const Absatzformat& absatz = gruppe().absatz;
+    const double abstand = pixel(absatz.davor) + pixel(absatz.danach) +
+                           zeilenhoehe(gruppe().zeichen.halbpunkte * 2 / 3.0);
+    if (absaetze_ >= rtfgrenze::Absaetze || !hoeheZaehlen(abstand)) {
         fertig_ = true;
         return;
     }
@@ -781,6 +848,8 @@ void Leser::absatzBeenden() {
         cursor_.insertText(stueck.text, qtZeichenformat(stueck.format));
     }
     absatz_.clear();
+    absatzlaenge_ = 0;
+    zeilenlaenge_ = 0;
     ++absaetze_;
 }
 
@@ -840,8 +909,67 @@ QTextBlockFormat Leser::qtAbsatzformat(const Absatzformat& format) const {
     return ergebnis;
 }
 
+// What a text document takes for the end of a paragraph when it is given plain text.
+bool istAbsatzende(QChar zeichen) {
+    return zeichen == u'\n' || zeichen == u'\r' || zeichen == QChar::ParagraphSeparator ||
+           zeichen == QChar(0xFDD0) || zeichen == QChar(0xFDD1);
+}
+
+// The plain text with every paragraph end as one LF, cut after the last paragraph allowed or
+// at the height bound, and a LF wherever a line or a paragraph reaches its longest. A
+// surrogate pair stays together.
+QString absaetzeBegrenzen(const QString& text) {
+    QString begrenzt;
+    begrenzt.reserve(text.size());
+    int absaetze = 1;
+    int absatzlaenge = 0;
+    int zeilenlaenge = 0;
+    double hoehe = 0;
+    const auto hoeheZaehlen = [&hoehe](double pixel) {
+        hoehe += pixel;
+        return hoehe <= rtfgrenze::Hoehe;
+    };
+    const auto absatzBeginnen = [&] {
+        if (absaetze == rtfgrenze::Absaetze || !hoeheZaehlen(zeilenhoehe(kKlartextpixel))) {
+            return false;
+        }
+        begrenzt += u'\n';
+        ++absaetze;
+        absatzlaenge = zeilenlaenge = 0;
+        return true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar zeichen = text[i];
+        // CR LF is one paragraph end.
+        if (zeichen == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+        if (istAbsatzende(zeichen)) {
+            if (!absatzBeginnen()) break;
+            continue;
+        }
+        const bool zuLang =
+            zeilenlaenge >= rtfgrenze::Zeilenlaenge || absatzlaenge >= rtfgrenze::Absatzlaenge;
+        if (zuLang && !zeichen.isLowSurrogate() && !absatzBeginnen()) break;
+        const bool zeilenende = zeichen == QChar::LineSeparator;
+        if (!hoeheZaehlen(zeilenende ? zeilenhoehe(kKlartextpixel)
+                                     : zeichenhoehe(kKlartextpixel, kTextbreite))) {
+            break;
+        }
+        begrenzt += zeichen;
+        ++absatzlaenge;
+        zeilenlaenge = zeilenende ? 0 : zeilenlaenge + 1;
+    }
+    return begrenzt;
+}
+
 }  // namespace
 
 RtfErgebnis rtfLesen(QByteArrayView daten) { return Leser(daten).lesen(); }
+
+std::unique_ptr<QTextDocument> klartextLesen(const QString& text) {
+    auto dokument = std::make_unique<QTextDocument>();
+    dokument->setUndoRedoEnabled(false);
+    dokument->setPlainText(absaetzeBegrenzen(text));
+    return dokument;
+}
 
 }  // namespace zolmira

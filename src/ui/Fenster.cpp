@@ -1,5 +1,7 @@
 #include "ui/Fenster.h"
 
+#include <QFile>
+
 #include "platform/Fehlerbox.h"
 #include "ui/About.h"
 #include "ui/HilfeRegeln.h"
@@ -35,9 +37,13 @@ void fensterErzeugen() {
     Autor = new TAutor;
 }
 
+void startdateiLaden(const std::filesystem::path& datei) {
+    Kurven->DateiLesen.dateiname = QFile::decodeName(QByteArray::fromStdString(datei.native()));
+    befehlAusfuehren([datei] { Kurven->dateiLaden(datei); });
+}
+
 void startdateiLaden(const QString& datei) {
-    Kurven->DateiLesen.dateiname = datei;
-    befehlAusfuehren([] { Kurven->gewaehlteDateiLaden(); });
+    startdateiLaden(std::filesystem::path(QFile::encodeName(datei).toStdString()));
 }
 
 void fensterZerstoeren() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 class QString;
 
 namespace zolmira {
@@ -23,7 +25,10 @@ extern TAutor* Autor;
 // parameter dialog, the About window, the instructions window and the author window.
 void fensterErzeugen();
 // Loads the file named on the command line into the main window, as "&Laden" does with that
-// file chosen in its dialog, which then proposes it; a failure is shown in its box.
+// file chosen in its dialog, which then proposes it; a failure is shown in its box. The name
+// is the system's bytes, which need not be UTF-8.
+void startdateiLaden(const std::filesystem::path& datei);
+// The same for a name given as text, as the file dialogs give it.
 void startdateiLaden(const QString& datei);
 // Destroys the five windows, the last created first, and clears their references.
 void fensterZerstoeren();

@@ -33,17 +33,7 @@ std::unique_ptr<QTextDocument> anleitungLesen(QByteArrayView inhalt) {
     if (inhalt.size() > rtfgrenze::Eingabe) throw Fehler("Stream konnte nicht geladen werden");
     RtfErgebnis rtf = rtfLesen(inhalt);
     if (rtf.dokument) return std::move(rtf.dokument);
-    QString text = klartext(inhalt);
-    // As many paragraphs as rich text may have; the rest is left out.
-    qsizetype zeilenende = -1;
-    for (int absatz = 0; absatz < rtfgrenze::Absaetze; ++absatz) {
-        zeilenende = text.indexOf('\n', zeilenende + 1);
-        if (zeilenende < 0) break;
-    }
-    if (zeilenende >= 0) text.truncate(zeilenende);
-    auto dokument = std::make_unique<QTextDocument>();
-    dokument->setPlainText(text);
-    return dokument;
+    return klartextLesen(klartext(inhalt));
 }
 
 TRegelnBox::TRegelnBox()
@@ -94,8 +84,9 @@ QLabel* TRegelnBox::beschriftung(const char* name, const QString& text, int link
 }
 
 void TRegelnBox::FormActivate() {
-    const std::string inhalt =
-        dateiLesen(anleitung::Dateiname, static_cast<std::size_t>(rtfgrenze::Eingabe));
+    Lesart lesart;
+    lesart.grenze = static_cast<std::size_t>(rtfgrenze::Eingabe);
+    const std::string inhalt = dateiLesen(anleitung::Dateiname, lesart);
     dokumentEinsetzen(anleitungLesen(QByteArrayView(inhalt.data(), inhalt.size())));
 }
 

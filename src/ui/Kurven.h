@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/Kurvendefinition.h"
@@ -65,6 +66,8 @@ class TKurven : public QMainWindow {
     // The rest of "&Laden" once the file is chosen: the file named in DateiLesen is read,
     // checked by the size rule, named in the caption and taken over.
     void gewaehlteDateiLaden();
+    // The same for a file named by the system's bytes.
+    void dateiLaden(const std::filesystem::path& datei);
     void SpeichernClick();
     // The picture as a PNG or SVG file (KurvenExport.cpp).
     void BildExportierenClick();

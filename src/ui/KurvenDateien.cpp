@@ -40,6 +40,13 @@ QString titelname(const std::filesystem::path& datei) {
     return QFile::decodeName(QByteArray::fromStdString(nameBisZumPunkt(datei)));
 }
 
+// The bytes of a name that a caption cannot carry: a name that is no UTF-8 turns into
+// replacement characters in it. Empty for every other name, which its caption gives back.
+QByteArray nichtDarstellbar(const std::filesystem::path& datei) {
+    const QByteArray bytes = QByteArray::fromStdString(nameBisZumPunkt(datei));
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes ? QByteArray() : bytes;
+}
+
 }  // namespace
 
 void TKurven::LadenClick() {
@@ -48,9 +55,10 @@ void TKurven::LadenClick() {
     gewaehlteDateiLaden();
 }
 
-void TKurven::gewaehlteDateiLaden() {
-    const std::filesystem::path datei = dateipfad(DateiLesen.dateiname);
-    definitionsdateiLesen(datei, DefZeilen);
+void TKurven::gewaehlteDateiLaden() { dateiLaden(dateipfad(DateiLesen.dateiname)); }
+
+void TKurven::dateiLaden(const std::filesystem::path& datei) {
+    definitionsdateiLesen(datei, DefZeilen, &lauf_);
     figurBenennen(titelname(datei));
     ZeilenUebernehmen();
 }
@@ -86,6 +94,7 @@ void TKurven::katalogFuellen(Spaltenmenue& menue, const char* ordnertext,
         // beside each file on a foreign disk) has no caption, and its pick would read ".txt".
         if (beschriftung.isEmpty()) continue;
         QAction* eintrag = menue.addAction(beschriftung);
+        eintrag->setData(nichtDarstellbar(datei));
         eintrag->setCheckable(true);
         radiogruppe->addAction(eintrag);
         connect(eintrag, &QAction::triggered, this, [this, handler, eintrag] {
@@ -107,7 +116,12 @@ void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QActio
     QString name = eintrag->text();
     if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
     verzeichnisWechseln(Startverzeichnis + ordnertext);
-    definitionsdateiLesen(dateipfad(name + ".txt"), DefZeilen);
+    // A name that its caption cannot give back was kept as bytes with the entry.
+    const QByteArray bytes = eintrag->data().toByteArray();
+    const std::filesystem::path datei = bytes.isEmpty()
+                                            ? dateipfad(name + ".txt")
+                                            : std::filesystem::path((bytes + ".txt").toStdString());
+    definitionsdateiLesen(datei, DefZeilen, &lauf_);
     figurBenennen(name);
     ZeilenUebernehmen();
 }

@@ -1,5 +1,7 @@
 // The main window's picture export: the picture as it shows as a PNG file, or the current
 // definition drawn once more as SVG at the window's size, with the writers of the picture output.
+// The SVG holds what shows in the window's picture, and its run can be abandoned with Esc as a
+// drawing run can.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,9 @@
 #include <filesystem>
 
 #include "bildausgabe/Bildausgabe.h"
+#include "bildausgabe/Bildausschnitt.h"
 #include "engine/Fehler.h"
+#include "engine/Zeichenlauf.h"
 #include "platform/Mauszeiger.h"
 #include "ui/Kurven.h"
 
@@ -60,7 +64,14 @@ void TKurven::BildExportierenClick() {
         alsPngSchreiben(bildOhneAuswahl(), datei);
         return;
     }
-    const auto laufFehler = alsSvgZeichnen(Definition, clientBreite(), clientHoehe(), datei);
+    // The run serves events: a command served there may change the definition meanwhile.
+    const Kurvendefinition definition = Definition;
+    const auto laufFehler =
+        alsSvgSchreiben(clientBreite(), clientHoehe(), datei, [&](Zeichenflaeche& svg) {
+            Bildausschnitt ausschnitt(svg);
+            Exportlauf umgebung(*this, ausschnitt);
+            return zeichenlauf(definition, umgebung);
+        });
     if (laufFehler) throw Fehler(*laufFehler);
 }
 

@@ -68,4 +68,22 @@ void Kurvenlauf::ereignisseBedienen() {
 
 bool Kurvenlauf::abbruch() { return fenster_.Laeufe.laufBeenden(); }
 
+Exportlauf::Exportlauf(TKurven& fenster, Zeichenflaeche& flaeche)
+    : fenster_(fenster), flaeche_(flaeche) {}
+
+void Exportlauf::abbruchLoeschen() { fenster_.Laeufe.abbruchLoeschen(); }
+
+void Exportlauf::beschaeftigtAnzeigen() { mauszeigerSetzen(Mauszeiger::Sanduhr); }
+
+void Exportlauf::leerlaufHerstellen() { mauszeigerSetzen(Mauszeiger::Normal); }
+
+void Exportlauf::ereignisseBedienen() {
+    Ereignisbedienung& ereignisse = fenster_.ereignisbedienung();
+    if (ereignisse.faellig()) ereignisse.bedienen();
+}
+
+bool Exportlauf::bedienenFaellig() { return fenster_.ereignisbedienung().faellig(); }
+
+bool Exportlauf::abbruch() { return fenster_.Laeufe.abgebrochen(); }
+
 }  // namespace zolmira

@@ -40,4 +40,24 @@ class Kurvenlauf final : public Laufumgebung {
     Ereignisbedienung ereignisse_;
 };
 
+// The drawing run of the picture export, on a surface of its own: it serves the window's
+// events and stops at Esc as a drawing run does, and leaves the window's picture, selection
+// and word display alone.
+class Exportlauf final : public Laufumgebung {
+  public:
+    Exportlauf(TKurven& fenster, Zeichenflaeche& flaeche);
+
+    Zeichenflaeche& flaeche() override { return flaeche_; }
+    void abbruchLoeschen() override;
+    void beschaeftigtAnzeigen() override;
+    void leerlaufHerstellen() override;
+    void ereignisseBedienen() override;
+    bool abbruch() override;
+    bool bedienenFaellig() override;
+
+  private:
+    TKurven& fenster_;
+    Zeichenflaeche& flaeche_;
+};
+
 }  // namespace zolmira

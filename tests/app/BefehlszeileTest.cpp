@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Aufruffall{"AbsoluteDatei", {"/tmp/Baum.txt"}, Art::Fenster, "/tmp/Baum.txt"},
         Aufruffall{"DateiInUnterordner", {"a/../Baum.txt"}, Art::Fenster, "a/../Baum.txt"},
         Aufruffall{"DateiMitLeerzeichen", {"Mein Baum.txt"}, Art::Fenster, "Mein Baum.txt"},
+        Aufruffall{"DateiMitFremdemNamen", {"lat1-\xe4.txt"}, Art::Fenster, "lat1-\xe4.txt"},
         Aufruffall{"Bindestrich", {"-"}, Art::Fenster, "-"},
         Aufruffall{"DateiNachDoppelstrich", {"--", "--help"}, Art::Fenster, "--help"},
         Aufruffall{"Hilfe", {"--help"}, Art::Hilfe, std::nullopt},

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
@@ -68,6 +75,90 @@ TEST(Speicherbudget, BelegterSpeicherFehltDemBudgetSolangeErLebt) {
         EXPECT_NO_THROW(speicherPruefen(400));
     }
     EXPECT_NO_THROW(speicherPruefen(1000));
+}
+
+// ---------------------------------------------------------------------------------------
+// The limits of the process
+
+namespace fs = std::filesystem;
+
+// A cgroup's files: memory.max ("max" or bytes) and memory.current; empty: no such file.
+struct Cgroupdateien {
+    std::string stufe;  // below the hierarchy's root
+    std::string hoechstens;
+    std::string belegt;
+};
+
+struct Cgroupfall {
+    const char* name;
+    std::vector<Cgroupdateien> stufen;
+    std::optional<std::size_t> spielraum;  // of the cgroup /a/b
+};
+
+void PrintTo(const Cgroupfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class CgroupSpielraum : public ::testing::TestWithParam<Cgroupfall> {
+  protected:
+    void SetUp() override {
+        std::string muster = (fs::temp_directory_path() / "zolmira-cgroup-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        wurzel_ = muster;
+        fs::create_directories(wurzel_ / "a/b");
+    }
+    void TearDown() override { fs::remove_all(wurzel_); }
+
+    fs::path wurzel_;
+};
+
+TEST_P(CgroupSpielraum, IstDerKleinsteBisZurWurzel) {
+    for (const Cgroupdateien& stufe : GetParam().stufen) {
+        if (!stufe.hoechstens.empty()) {
+            std::ofstream(wurzel_ / stufe.stufe / "memory.max") << stufe.hoechstens << "\n";
+        }
+        if (!stufe.belegt.empty()) {
+            std::ofstream(wurzel_ / stufe.stufe / "memory.current") << stufe.belegt << "\n";
+        }
+    }
+    EXPECT_EQ(cgroupSpielraum(wurzel_, "/a/b"), GetParam().spielraum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, CgroupSpielraum,
+    ::testing::Values(
+        Cgroupfall{"OhneDateien", {}, std::nullopt},
+        Cgroupfall{"OhneGrenze", {{"a/b", "max", "5000"}, {"a", "max", "9000"}}, std::nullopt},
+        Cgroupfall{"GrenzeDerEigenenGruppe", {{"a/b", "1000", "300"}, {"a", "max", "9000"}}, 700},
+        Cgroupfall{"EngereGrenzeDarueber", {{"a/b", "1000", "300"}, {"a", "500", "400"}}, 100},
+        Cgroupfall{"NurDarueberBegrenzt", {{"a/b", "max", "300"}, {"a", "4096", "1000"}}, 3096},
+        Cgroupfall{"MehrBelegtAlsErlaubt", {{"a/b", "100", "200"}}, 0},
+        // The root's own files are no limit of the process.
+        Cgroupfall{"DieWurzelZaehltNicht", {{"", "10", "0"}}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bytes the process has mapped now.
+std::size_t adressraumBelegt() {
+    std::size_t seiten = 0;
+    std::ifstream("/proc/self/statm") >> seiten;
+    return seiten * static_cast<std::size_t>(::sysconf(_SC_PAGE_SIZE));
+}
+
+// In a child whose address space may grow by 256 MiB more: before, the budget was half the
+// physical memory all the same, and a large word failed with an allocation error instead.
+TEST(Speicherbudget, HaeltSichAnDieGrenzeDesAdressraums) {
+    constexpr std::size_t kSpielraum = 256u << 20;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        rlimit grenze{};
+        ::getrlimit(RLIMIT_AS, &grenze);
+        grenze.rlim_cur = adressraumBelegt() + kSpielraum;
+        if (::setrlimit(RLIMIT_AS, &grenze) != 0) ::_exit(2);
+        const std::size_t budget = standardbudget();
+        ::_exit(budget <= kSpielraum && budget > kSpielraum / 2 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -17,10 +17,13 @@
 #include <vector>
 
 #include "Testhilfen.h"
+#include "bildausgabe/Bildausgabe.h"
+#include "bildausgabe/Bildausschnitt.h"
 #include "files/Definitionsdatei.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Maus.h"
+#include "platform/Mauszeiger.h"
 #include "tools/Rendern.h"
 #include "ui/Fenster.h"
 #include "ui/Kurven.h"
@@ -151,6 +154,34 @@ TEST_F(DesktopTest, EineGefundeneStartdateiWirdGezeichnetUndBenannt) {
         test::referenzbild(Kurven->Definition, Kurven->clientBreite(), Kurven->clientHoehe())));
 }
 
+// A file name on the command line is the system's bytes, which need not be UTF-8: the file is
+// found by those bytes, and the caption shows what it can of them.
+struct Fremdname {
+    const char* name;
+    const char* datei;
+    const char16_t* titel;
+};
+
+void PrintTo(const Fremdname& fall, std::ostream* aus) { *aus << fall.name; }
+
+class StartdateiMitFremdemNamen : public DesktopTest,
+                                  public ::testing::WithParamInterface<Fremdname> {};
+
+TEST_P(StartdateiMitFremdemNamen, WirdGefundenUndBenannt) {
+    const fs::path datei = ablegen(GetParam().datei, Baum);
+    startdateiLaden(datei);
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(Kurven->Definition.GeneratorF, "F[+F]F[-F]F");
+    EXPECT_EQ(Kurven->windowTitle(), QString::fromUtf16(GetParam().titel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, StartdateiMitFremdemNamen,
+    ::testing::Values(Fremdname{"Latin1", "lat1-\xe4.txt", u"Zolmira (lat1-\uFFFD)"},
+                      Fremdname{"KeinZeichen", "\xff\xfe.txt", u"Zolmira (\uFFFD\uFFFD)"},
+                      Fremdname{"Utf8", "B\xc3\xa4ume.txt", u"Zolmira (B\u00e4ume)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Exporting the picture --------------------------------------------------------------
 
 class Bildexport : public DesktopTest {
@@ -278,11 +309,13 @@ TEST_F(Bildexport, NachNeuIstDieUmrandungFortUndKommtNichtWieder) {
     erwartePixel(startordner / "bild.png", leer);
 }
 
+// A figure that lies wholly within the picture.
 TEST_F(Bildexport, SvgIstDasSvgDesRenderersInFenstergroesse) {
     Kurven->Definition.Zeichenfarbe = 0x0000FF;
     Kurven->Definition.Hintergrundfarbe = 0xF0FBFF;
     Kurven->Definition.Blaetter = true;
     Kurven->Definition.GeneratorF = "F[+F]F[-F]";
+    Kurven->Definition.YStart -= 40;
     clientGroesseSetzen(500, 400);
 
     exportieren(startordner / "bild.svg");
@@ -302,6 +335,100 @@ TEST_F(Bildexport, SvgIstDasSvgDesRenderersInFenstergroesse) {
     std::ostringstream meldungen;
     ASSERT_EQ(rendern(auftrag, meldungen), 0) << meldungen.str();
     EXPECT_EQ(inhalt(startordner / "bild.svg"), inhalt(startordner / "render.svg"));
+}
+
+// The segments of an SVG's paths: from the pen to the point of each "L", "M" only moving it.
+struct Strecke {
+    std::int32_t x0, y0, x1, y1;
+    bool operator==(const Strecke&) const = default;
+};
+
+std::vector<Strecke> strecken(const std::string& svg) {
+    std::vector<Strecke> ergebnis;
+    const std::string anfang = " d=\"";
+    for (auto pfad = svg.find(anfang); pfad != std::string::npos; pfad = svg.find(anfang, pfad)) {
+        pfad += anfang.size();
+        std::istringstream befehle(svg.substr(pfad, svg.find('"', pfad) - pfad));
+        char befehl = 0;
+        std::int32_t x = 0, y = 0, stiftX = 0, stiftY = 0;
+        while (befehle >> befehl >> x >> y) {
+            if (befehl == 'L') ergebnis.push_back({stiftX, stiftY, x, y});
+            stiftX = x;
+            stiftY = y;
+        }
+    }
+    return ergebnis;
+}
+
+// A figure that reaches far beyond the picture: the window's SVG has the renderer's lines that
+// reach into the picture, whole and in the same order, and none of the others.
+TEST_F(Bildexport, SvgLaesstWegWasGanzAusserhalbDesBildesLiegt) {
+    Kurven->Definition.Laenge *= 3;
+    clientGroesseSetzen(500, 400);
+    exportieren(startordner / "bild.svg");
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    ASSERT_EQ(alsSvgZeichnen(Kurven->Definition, 500, 400, startordner / "alles.svg"),
+              std::nullopt);
+
+    const Pixelkasten reichweite{-3, -3, 500 + 2, 400 + 2};
+    std::vector<Strecke> sichtbar;
+    for (const Strecke& strecke : strecken(inhalt(startordner / "alles.svg"))) {
+        if (streckeTrifft(strecke.x0, strecke.y0, strecke.x1, strecke.y1, reichweite)) {
+            sichtbar.push_back(strecke);
+        }
+    }
+    const std::vector<Strecke> exportiert = strecken(inhalt(startordner / "bild.svg"));
+    EXPECT_TRUE(exportiert == sichtbar);
+    EXPECT_LT(exportiert.size() * 2, strecken(inhalt(startordner / "alles.svg")).size());
+    EXPECT_TRUE(std::any_of(exportiert.begin(), exportiert.end(), [](const Strecke& strecke) {
+        return strecke.x0 < 0 || strecke.x1 < 0 || strecke.y0 < 0 || strecke.y1 < 0 ||
+               strecke.x0 >= 500 || strecke.x1 >= 500 || strecke.y0 >= 400 || strecke.y1 >= 400;
+    })) << "a line that crosses the edge stays whole";
+}
+
+// A large SVG export serves the window's events as a drawing run does, and Esc abandons it:
+// no file, no box but those of the abort, and the window's picture as it was.
+TEST_F(Bildexport, EscBrichtDenSvgExportAb) {
+    Kurven->Definition.Tiefe = 9;
+    const fs::path datei = startordner / "gross.svg";
+    const Leinwand bildVorher = Kurven->Bild->leinwand();
+    std::optional<bool> dateiSchonDa;
+    bool bildSichtbar = false;
+    test::beimNaechstenBedienen([&] {
+        dateiSchonDa = fs::exists(datei);
+        bildSichtbar = !Kurven->Bild->isHidden();
+        QTest::keyClick(Kurven, Qt::Key_Escape);
+    });
+    exportieren(datei);
+    EXPECT_EQ(dateiSchonDa, false) << "served while the export ran";
+    EXPECT_TRUE(bildSichtbar);
+    EXPECT_EQ(boxen.texte(), (QStringList{"Programmabbruch", "Das Zeichnen wird abgebrochen!"}));
+    EXPECT_FALSE(fs::exists(datei));
+    for (const auto& eintrag : fs::directory_iterator(startordner)) {
+        EXPECT_FALSE(eintrag.is_regular_file()) << eintrag.path();
+    }
+    EXPECT_EQ(mauszeiger(), Mauszeiger::Normal);
+    EXPECT_TRUE(gleicheBilder(Kurven->Bild->leinwand(), bildVorher));
+}
+
+// A drawing run started while the export serves events runs whole, and the export goes on with
+// the definition it began with.
+TEST_F(Bildexport, EinLaufWaehrendDesSvgExportsAendertDenExportNicht) {
+    Kurven->Definition.Tiefe = 5;
+    exportieren(startordner / "ruhig.svg");
+    const Kurvendefinition exportiert = Kurven->Definition;
+    test::beimNaechstenBedienen([] {
+        Kurven->Definition.Tiefe = 1;
+        Kurven->StartClick();
+    });
+    exportieren(startordner / "unterbrochen.svg");
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(inhalt(startordner / "unterbrochen.svg"), inhalt(startordner / "ruhig.svg"));
+    Kurvendefinition innen = exportiert;
+    innen.Tiefe = 1;
+    EXPECT_TRUE(
+        gleicheBilder(Kurven->Bild->leinwand(),
+                      test::referenzbild(innen, Kurven->clientBreite(), Kurven->clientHoehe())));
 }
 
 struct Formatfall {

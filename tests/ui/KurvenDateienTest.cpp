@@ -2,15 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "../files/Testordner.h"
 #include "Testhilfen.h"
 #include "platform/Drehfeld.h"
+#include "platform/Eintragswahl.h"
 #include "platform/Fehlerbox.h"
 #include "platform/Spaltenmenue.h"
 #include "platform/Wortfeld.h"
@@ -135,6 +141,21 @@ TEST_F(Dateibefehle, LadenSetztTitelUebernimmtUndZeichnet) {
     Kurven->Speichern->trigger();
     EXPECT_EQ(dialoge.auswahlen[1].vorschlag, datei);
     EXPECT_TRUE(dialoge.auswahlen[2].vorschlag.isEmpty());
+}
+
+// A definition of 8 MiB: before, the window served no event until the whole file was read
+// (a gigabyte froze it for seconds); now it serves them between the blocks, before the title
+// changes.
+TEST_F(Dateibefehle, GrosseDateiBedientBeimLesenEreignisse) {
+    ablegen(startordner / "gross.txt",
+            definitionsdatei(std::string(8u << 20, 'X'), "", 10, 10, 0, "1", 0, 90));
+    const QString titelVorher = Kurven->windowTitle();
+    std::optional<bool> waehrendDesLesens;
+    QTimer::singleShot(0, [&] { waehrendDesLesens = Kurven->windowTitle() == titelVorher; });
+    dialoge.antworten = {imStartordner("gross.txt")};
+    Kurven->Laden->trigger();
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (gross)");
+    EXPECT_EQ(waehrendDesLesens, true);
 }
 
 TEST_F(Dateibefehle, SpeichernSchreibtUndBenenntOhneZuZeichnen) {
@@ -378,6 +399,38 @@ TEST_F(Kataloge, DerMenuetitelSelbstTutNichts) {
     EXPECT_TRUE(boxen.meldungen.empty());
 }
 
+// Catalogue files whose names are no UTF-8: two of them show the same caption, and each entry
+// still reads its own file, found by the name's bytes.
+class FremdeNamenImKatalog : public Dateibefehle {
+  protected:
+    void startordnerFuellen() override {
+        test::FensterTest::startordnerFuellen();
+        for (const auto& [name, axiom] : dateien) {
+            ablegen(startordner / kZweiterKatalog / name,
+                    definitionsdatei(axiom, "FF", 300, 400, 1, "20", 0, 90));
+        }
+    }
+
+    const std::map<std::string, std::string> dateien = {
+        {"lat1-\xe4.txt", "F+F"}, {"lat1-\xfc.txt", "F-F"}, {"B\xc3\xa4ume.txt", "F+F+F"}};
+};
+
+TEST_F(FremdeNamenImKatalog, JederEintragLiestSeineDatei) {
+    const QString ersetzt = QString::fromUtf16(u"lat1-\uFFFD");
+    QStringList titel;
+    std::set<std::string> gelesen;
+    for (QAction* punkt : Kurven->LG2->actions()) {
+        punkt->trigger();
+        titel << Kurven->windowTitle();
+        gelesen.insert(Kurven->Definition.Axiom);
+    }
+    EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(gelesen, (std::set<std::string>{"F+F", "F-F", "F+F+F"}));
+    titel.sort();
+    EXPECT_EQ(titel, (QStringList{QString::fromUtf16(u"Zolmira (B\u00e4ume)"),
+                                  "Zolmira (" + ersetzt + ")", "Zolmira (" + ersetzt + ")"}));
+}
+
 class VolleKataloge : public test::FensterTest {
   protected:
     void startordnerFuellen() override {
@@ -402,6 +455,43 @@ TEST_F(VolleKataloge, FuenfundvierzigDateienInSpaltenZuZwanzig) {
     EXPECT_EQ(spalten[1].front()->text(), "Kurve21");
     EXPECT_EQ(spalten[2].front()->text(), "Kurve41");
     EXPECT_TRUE(Kurven->LG2->actions().isEmpty());
+}
+
+// A catalogue folder of 10,000 files: the menu shows the columns that fit on the screen, and
+// "Weitere..." offers the rest, whose pick loads as any entry does.
+class RiesigerKatalog : public test::FensterTest {
+  protected:
+    void startordnerFuellen() override {
+        test::FensterTest::startordnerFuellen();
+        for (int nummer = 1; nummer <= 10000; ++nummer) {
+            char name[16];
+            std::snprintf(name, sizeof name, "K%05d.txt", nummer);
+            ablegen(startordner / kZweiterKatalog / name, nummer == 9999 ? kQuadrat : "");
+        }
+    }
+
+    class Wahl : public Eintragswahl {
+      public:
+        std::optional<int> waehlen(const QString&, const QStringList& namen) override {
+            return static_cast<int>(namen.indexOf("K09999"));
+        }
+
+      private:
+        EintragswahlErsetzen ersetzen_{*this};
+    } wahl;
+};
+
+TEST_F(RiesigerKatalog, WeitereLaedtEinenEintragJenseitsDesSchirms) {
+    Spaltenmenue& menue = *Kurven->LG2;
+    menue.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
+    EXPECT_LE(menue.width(), menue.screen()->availableGeometry().width());
+    ASSERT_FALSE(menue.weitereRechteck().isNull());
+    QTest::mouseMove(&menue, menue.weitereRechteck().center());
+    QTest::mouseClick(&menue, Qt::LeftButton, {}, menue.weitereRechteck().center());
+    EXPECT_EQ(Kurven->windowTitle(), "Zolmira (K09999)");
+    EXPECT_TRUE(eintrag(menue, "K09999")->isChecked());
+    EXPECT_TRUE(boxen.meldungen.empty());
 }
 
 struct Fehlstart {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Zeichenflaeche.h"
+
+namespace zolmira {
+
+// A rectangle of pixel centres, edges included.
+struct Pixelkasten {
+    std::int64_t links;
+    std::int64_t oben;
+    std::int64_t rechts;
+    std::int64_t unten;
+};
+
+// Whether the segment between two pixel centres meets the box, edges included; exact for
+// every 32-bit coordinate.
+bool streckeTrifft(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                   const Pixelkasten& kasten);
+
+// A surface in front of another that passes on only what can show in a picture of the other's
+// size: a line or leaf that lies wholly outside it is left out, and so are the moves outside
+// that lead to no line; a line that reaches into the picture goes on whole, with its own
+// coordinates. A figure within the picture passes on every call as it came. The window's SVG
+// export draws through it: a figure far larger than the window would otherwise write every
+// line it has, gigabytes of them.
+class Bildausschnitt : public Zeichenflaeche {
+  public:
+    explicit Bildausschnitt(Zeichenflaeche& ziel);
+
+    std::int32_t breite() override { return ziel_.breite(); }
+    std::int32_t hoehe() override { return ziel_.hoehe(); }
+    std::int32_t kipphoehe() override { return ziel_.kipphoehe(); }
+    void stiftSetzen(Farbe farbe) override { ziel_.stiftSetzen(farbe); }
+    void pinselfarbeSetzen(Farbe farbe) override { ziel_.pinselfarbeSetzen(farbe); }
+    // The background: all of the picture.
+    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                  std::int32_t unten) override {
+        ziel_.fillRect(links, oben, rechts, unten);
+    }
+    void moveTo(std::int32_t x, std::int32_t y) override;
+    void lineTo(std::int32_t x, std::int32_t y) override;
+    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+
+    // What can still show: the picture's pixel centres and a margin around them that a
+    // 1-pixel stroke, its mitred corners included, can reach into the picture from.
+    Pixelkasten reichweite();
+
+  private:
+    Zeichenflaeche& ziel_;
+    std::int32_t stiftX_ = 0;
+    std::int32_t stiftY_ = 0;
+    // The pen stands at (stiftX_, stiftY_) for this surface's caller, elsewhere for the target.
+    bool zugOffen_ = false;
+};
+
+}  // namespace zolmira
