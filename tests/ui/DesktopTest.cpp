@@ -321,20 +321,7 @@ TEST_F(Bildexport, SvgIstDasSvgDesRenderersInFenstergroesse) {
     exportieren(startordner / "bild.svg");
     EXPECT_TRUE(boxen.meldungen.empty()) << boxen.texte().join('|').toStdString();
 
-    Zeilen zeilen;
-    definitionSchreiben(startordner / "def.txt", Kurven->Definition, zeilen);
-    Renderauftrag auftrag;
-    auftrag.breite = Kurven->clientBreite();
-    auftrag.hoehe = Kurven->clientHoehe();
-    auftrag.zeichenfarbe = Kurven->Definition.Zeichenfarbe;
-    auftrag.hintergrundfarbe = Kurven->Definition.Hintergrundfarbe;
-    auftrag.blaetter = true;
-    auftrag.definition = (startordner / "def.txt").string();
-    auftrag.ausgabe = (startordner / "render.svg").string();
-    auftrag.format = Bildformat::Svg;
-    std::ostringstream meldungen;
-    ASSERT_EQ(rendern(auftrag, meldungen), 0) << meldungen.str();
-    EXPECT_EQ(inhalt(startordner / "bild.svg"), inhalt(startordner / "render.svg"));
+    EXPECT_EQ(inhalt(startordner / "bild.svg"), vomRenderer(Bildformat::Svg));
 }
 
 // The segments of an SVG's paths: from the pen to the point of each "L", "M" only moving it.
