@@ -71,6 +71,17 @@ std::optional<std::filesystem::path> eigeneCgroup() {
     return std::nullopt;
 }
 
+// The page cache that the kernel takes back first when the cgroup reaches its limit: the line
+// "inactive_file <bytes>" of memory.stat; 0 when there is none.
+std::size_t zurueckholbar(const std::filesystem::path& ordner) {
+    std::ifstream statistik(ordner / "memory.stat");
+    std::string name;
+    for (std::size_t bytes = 0; statistik >> name >> bytes;) {
+        if (name == "inactive_file") return bytes;
+    }
+    return 0;
+}
+
 std::optional<std::size_t> eigenerCgroupSpielraum() {
     const auto wurzel = cgroup2Wurzel();
     const auto gruppe = eigeneCgroup();
@@ -110,7 +121,10 @@ std::optional<std::size_t> cgroupSpielraum(const std::filesystem::path& wurzel,
         const std::filesystem::path ordner = wurzel / stufe.relative_path();
         const auto grenze = cgroupZahl(ordner / "memory.max");
         if (!grenze) continue;
-        const std::size_t belegt = cgroupZahl(ordner / "memory.current").value_or(0);
+        // Files read and written, by the build of a compiler for instance, fill the page cache
+        // up to the limit; what of it is inactive does not stand in a run's way.
+        const std::size_t gesamt = cgroupZahl(ordner / "memory.current").value_or(0);
+        const std::size_t belegt = gesamt - std::min(gesamt, zurueckholbar(ordner));
         const std::size_t hier = *grenze > belegt ? *grenze - belegt : 0;
         spielraum = std::min(spielraum.value_or(hier), hier);
     }

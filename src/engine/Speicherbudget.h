@@ -17,7 +17,8 @@ std::size_t standardbudget();
 
 // What the cgroup `gruppe` (a path like "/user.slice/x") of the cgroup2 hierarchy mounted at
 // `wurzel`, and every cgroup above it, may still take: memory.max less memory.current, the
-// least of them. Empty where none has a limit.
+// least of them. The inactive page cache (inactive_file in memory.stat) does not count as
+// taken: the kernel gives it back before the limit is reached. Empty where none has a limit.
 std::optional<std::size_t> cgroupSpielraum(const std::filesystem::path& wurzel,
                                            const std::filesystem::path& gruppe);
 

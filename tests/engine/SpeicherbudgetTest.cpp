@@ -82,11 +82,13 @@ TEST(Speicherbudget, BelegterSpeicherFehltDemBudgetSolangeErLebt) {
 
 namespace fs = std::filesystem;
 
-// A cgroup's files: memory.max ("max" or bytes) and memory.current; empty: no such file.
+// A cgroup's files: memory.max ("max" or bytes), memory.current and memory.stat; empty: no
+// such file.
 struct Cgroupdateien {
     std::string stufe;  // below the hierarchy's root
     std::string hoechstens;
     std::string belegt;
+    std::string statistik = {};
 };
 
 struct Cgroupfall {
@@ -118,6 +120,9 @@ TEST_P(CgroupSpielraum, IstDerKleinsteBisZurWurzel) {
         if (!stufe.belegt.empty()) {
             std::ofstream(wurzel_ / stufe.stufe / "memory.current") << stufe.belegt << "\n";
         }
+        if (!stufe.statistik.empty()) {
+            std::ofstream(wurzel_ / stufe.stufe / "memory.stat") << stufe.statistik;
+        }
     }
     EXPECT_EQ(cgroupSpielraum(wurzel_, "/a/b"), GetParam().spielraum);
 }
@@ -131,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cgroupfall{"EngereGrenzeDarueber", {{"a/b", "1000", "300"}, {"a", "500", "400"}}, 100},
         Cgroupfall{"NurDarueberBegrenzt", {{"a/b", "max", "300"}, {"a", "4096", "1000"}}, 3096},
         Cgroupfall{"MehrBelegtAlsErlaubt", {{"a/b", "100", "200"}}, 0},
+        // A cgroup filled to its limit by page cache, most of it inactive.
+        Cgroupfall{
+            "InaktiverSeitencacheIstFrei",
+            {{"a/b", "1000", "900", "anon 100\nfile 800\nactive_file 200\ninactive_file 600\n"}},
+            700},
+        Cgroupfall{"MehrInaktivAlsBelegt", {{"a/b", "1000", "100", "inactive_file 600\n"}}, 1000},
         // The root's own files are no limit of the process.
         Cgroupfall{"DieWurzelZaehltNicht", {{"", "10", "0"}}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
