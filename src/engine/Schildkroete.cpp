@@ -639,8 +639,9 @@ class Schildkroete {
     }
 
     void zielHolen() {
-        puffer_.flaecheSetzen(ziel_.flaeche());
-        kipphoehe_ = ziel_.kipphoehe();
+        Zeichenflaeche& flaeche = ziel_.flaeche();
+        puffer_.flaecheSetzen(flaeche);
+        kipphoehe_ = flaeche.kipphoehe();
     }
 
     // The character at i, one at a time. Returns false when the run was abandoned after a

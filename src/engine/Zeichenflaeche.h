@@ -26,8 +26,10 @@ class Zeichenflaeche {
 
     virtual std::int32_t breite() = 0;
     virtual std::int32_t hoehe() = 0;
-    // The flip height H that turns a turtle y (growing upward) into a pixel y. In the window
-    // it is the client area's height, which need not be the picture's height.
+    // The flip height H that turns a turtle y (growing upward) into a pixel y: the surface's
+    // height for a picture, the client area's height in the window, whose picture is made
+    // anew at that size whenever the client area changes; a surface that only measures or
+    // records may name another. The one place a drawing run takes it from.
     virtual std::int32_t kipphoehe() = 0;
 
     // Pen style solid and colour; the pen mode is left as it is.
@@ -56,8 +58,6 @@ class Zeichenziel {
     virtual ~Zeichenziel() = default;
 
     virtual Zeichenflaeche& flaeche() = 0;
-    // The flip height that goes with it.
-    virtual std::int32_t kipphoehe() { return flaeche().kipphoehe(); }
 };
 
 // BildLoeschen: fills the whole surface with the background colour.

@@ -14,8 +14,6 @@ Kurvenlauf::Kurvenlauf(TKurven& fenster) : fenster_(fenster) {}
 
 Zeichenflaeche& Kurvenlauf::flaeche() { return fenster_.Bild->leinwand(); }
 
-std::int32_t Kurvenlauf::kipphoehe() { return fenster_.Bild->height(); }
-
 void Kurvenlauf::auswahlZuruecksetzen() { fenster_.Auswahl = {}; }
 
 void Kurvenlauf::abbruchLoeschen() { fenster_.Laeufe.abbruchLoeschen(); }

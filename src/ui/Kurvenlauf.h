@@ -19,7 +19,6 @@ class Kurvenlauf final : public Laufumgebung {
 
     // The picture that Bild holds now; the flip height is the client area's height.
     Zeichenflaeche& flaeche() override;
-    std::int32_t kipphoehe() override;
     void auswahlZuruecksetzen() override;
     void abbruchLoeschen() override;
     void beschaeftigtAnzeigen() override;
