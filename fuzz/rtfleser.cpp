@@ -96,7 +96,9 @@ void dokumentPruefen(QByteArrayView bytes, const QTextDocument& dokument) {
     const QString text = dokument.toPlainText();
     pruefen(dokument.blockCount() <= absatzenden(bytes) + 1 + text.size() / rtfgrenze::Zeilenlaenge,
             "Absätze ohne Absatzende");
-    pruefen(text.size() <= bytes.size(), "mehr Zeichen als Bytes");
+    // Between two paragraphs the plain text has a line end, which a paragraph split at the
+    // longest line or paragraph adds without a byte of its own.
+    pruefen(text.size() - (dokument.blockCount() - 1) <= bytes.size(), "mehr Zeichen als Bytes");
     for (const QChar zeichen : text) {
         pruefen(zeichen == u'\t' || zeichen == u'\n' || zeichen.unicode() >= 0x20,
                 "Steuerzeichen im Text");
