@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+#include "engine/Ansicht.h"
+#include "engine/Zeichenflaeche.h"
 
 namespace zolmira {
 
@@ -57,6 +61,37 @@ class Laufsteuerung {
     // would not, keeping its steps for the surface and skipping the abort test, since nothing
     // could have set the flag; an implementation that decides by time answers here.
     virtual bool bedienenFaellig() { return true; }
+};
+
+// What a drawing run needs of the window around it: the servings above, where it draws and
+// how the figure lies there, and the steps of the run's frame. The window, the headless
+// renderer and the tests implement it; rewriting and the measuring walk need only its
+// servings. The surface and the view are fetched anew after every serving: a resize served
+// there replaces the window's picture, a zoom changes the view, and nothing else can change
+// either meanwhile.
+class Laufumgebung : public Laufsteuerung {
+  public:
+    virtual Zeichenflaeche& flaeche() = 0;
+    virtual Ansicht ansicht() { return {}; }
+
+    // Auswahl := no selection.
+    virtual void auswahlZuruecksetzen() {}
+    virtual void abbruchLoeschen() {}
+    // Busy cursor over all windows, then the picture hidden.
+    virtual void beschaeftigtAnzeigen() {}
+    // Normal cursor, picture shown.
+    virtual void leerlaufHerstellen() {}
+    // The check mark of "Speicher anzeigen".
+    virtual bool wortAnzeigen() { return false; }
+    // Shows the rewritten word and returns when its box is closed.
+    virtual void wortZeigen(const std::string& /*wort*/) {}
+    // The system's decimal separator unless an implementation names another.
+    virtual char dezimaltrenner();
+    // Whether the run fits the figure into the surface ("Bild einpassen"): it measures the
+    // word first and draws it with the view that eingepasst finds.
+    virtual bool einpassen() { return false; }
+    // The view that fitting found; ansicht() answers it from now on.
+    virtual void ansichtSetzen(const Ansicht& /*ansicht*/) {}
 };
 
 // How a part of the run ended when it did not fail (failures are Fehler exceptions).

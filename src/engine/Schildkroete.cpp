@@ -355,7 +355,7 @@ enum class Halt : std::uint8_t {
 class Schildkroete {
   public:
     // ziel: where to draw; ausdehnung: where to measure instead. One of them.
-    Schildkroete(Wortquelle& quelle, const Kurvendefinition& def, Zeichenziel* ziel,
+    Schildkroete(Wortquelle& quelle, const Kurvendefinition& def, Laufumgebung* ziel,
                  Ausdehnung* ausdehnung, Laufsteuerung& steuerung, char dezimaltrenner)
         : quelle_(quelle),
           def_(def),
@@ -940,7 +940,7 @@ class Schildkroete {
     // The piece of the word being walked; positions in the loops count within it.
     Wortabschnitt abschnitt_;
     const Kurvendefinition& def_;
-    Zeichenziel* const ziel_;
+    Laufumgebung* const ziel_;
     Ausdehnung* const ausdehnung_;
     Laufsteuerung& steuerung_;
     const char dezimaltrenner_;
@@ -974,9 +974,10 @@ char systemDezimaltrenner() {
 }
 
 Ausgang zeichnen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
+                 Laufumgebung& umgebung, char dezimaltrenner) {
     try {
-        return Schildkroete(quelle, def, &ziel, nullptr, steuerung, dezimaltrenner).laufen(zustand);
+        return Schildkroete(quelle, def, &umgebung, nullptr, umgebung, dezimaltrenner)
+            .laufen(zustand);
     } catch (const std::bad_alloc&) {
         throw Fehler(fehlertext::Arbeitsspeicher);
     }
@@ -993,9 +994,9 @@ Ausgang vermessen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zusta
 }
 
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner) {
+                 Laufumgebung& umgebung, char dezimaltrenner) {
     GespeichertesWort quelle(wort);
-    return zeichnen(quelle, def, zustand, ziel, steuerung, dezimaltrenner);
+    return zeichnen(quelle, def, zustand, umgebung, dezimaltrenner);
 }
 
 }  // namespace zolmira

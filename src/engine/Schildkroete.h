@@ -39,15 +39,15 @@ char systemDezimaltrenner();
 // they form no number. Read as the standard conversion of the platform reads a text.
 std::optional<long double> gleitkommawert(std::string_view text, char dezimaltrenner);
 
-// The drawing pass: walks the word and draws on the target's surface, which it fetches anew
-// after every serving of events, with the flip height. Laenge, Winkelzuwachs and Blaetter are
-// read at each use. Failures are Fehler exceptions carrying the texts of the engine; what was
-// drawn stays.
+// The drawing pass: walks the word and draws on the run's surface, which it fetches anew
+// after every serving of events, with the flip height and the view. Laenge, Winkelzuwachs and
+// Blaetter are read at each use. Failures are Fehler exceptions carrying the texts of the engine;
+// what was drawn stays.
 Ausgang zeichnen(Wortquelle& quelle, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
+                 Laufumgebung& umgebung, char dezimaltrenner);
 // The same for a word in memory.
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
-                 Zeichenziel& ziel, Laufsteuerung& steuerung, char dezimaltrenner);
+                 Laufumgebung& umgebung, char dezimaltrenner);
 
 // The measuring walk: walks the word as zeichnen does, serving events and testing the abort
 // flag at the same points and failing with the same errors at the same characters, but draws

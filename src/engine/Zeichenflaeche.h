@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/Ansicht.h"
 #include "engine/Kurvendefinition.h"
 
 namespace zolmira {
@@ -50,17 +49,6 @@ class Zeichenflaeche {
     // end. A surface that draws pixels may skip the moves it does not need to see; the
     // pen position after the batch is the last step's end.
     virtual void schritteZeichnen(std::span<const Schritt> schritte);
-};
-
-// Where a drawing run draws, and how the figure lies there, fetched anew after every serving
-// of events: a resize served there replaces the window's picture, a zoom changes the view, and
-// nothing else can change either meanwhile.
-class Zeichenziel {
-  public:
-    virtual ~Zeichenziel() = default;
-
-    virtual Zeichenflaeche& flaeche() = 0;
-    virtual Ansicht ansicht() { return {}; }
 };
 
 // BildLoeschen: fills the whole surface with the background colour.

@@ -45,7 +45,7 @@ Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
         }
     }
     const char dezimaltrenner = umgebung.dezimaltrenner();
-    if (zeichnen(wort, def, zustand, umgebung, umgebung, dezimaltrenner) == Ausgang::Abgebrochen) {
+    if (zeichnen(wort, def, zustand, umgebung, dezimaltrenner) == Ausgang::Abgebrochen) {
         return Ausgang::Abgebrochen;
     }
     return wortFreigeben(wort, umgebung);
@@ -70,7 +70,7 @@ Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
     if (messstrom && einpassen(*messstrom, def, umgebung, zustand) == Ausgang::Abgebrochen) {
         return Ausgang::Abgebrochen;
     }
-    return zeichnen(strom, def, zustand, umgebung, umgebung, umgebung.dezimaltrenner());
+    return zeichnen(strom, def, zustand, umgebung, umgebung.dezimaltrenner());
 }
 
 Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
@@ -93,10 +93,12 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
 
 }  // namespace
 
+char Laufumgebung::dezimaltrenner() { return systemDezimaltrenner(); }
+
 Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand zustand,
                  Zeichenflaeche& flaeche, Laufsteuerung& steuerung, char dezimaltrenner) {
-    Flaechenlauf ziel(flaeche);
-    return zeichnen(wort, def, zustand, ziel, steuerung, dezimaltrenner);
+    Flaechenlauf lauf(flaeche, steuerung);
+    return zeichnen(wort, def, zustand, lauf, dezimaltrenner);
 }
 
 Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung) {

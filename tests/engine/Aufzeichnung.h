@@ -74,20 +74,6 @@ class Aufzeichnung : public Zeichenflaeche {
     Protokoll& protokoll_;
 };
 
-// A target that answers one surface and one view.
-class Ansichtsziel : public Zeichenziel {
-  public:
-    Ansichtsziel(Zeichenflaeche& flaeche, const Ansicht& ansicht)
-        : flaeche_(flaeche), ansicht_(ansicht) {}
-
-    Zeichenflaeche& flaeche() override { return flaeche_; }
-    Ansicht ansicht() override { return ansicht_; }
-
-  private:
-    Zeichenflaeche& flaeche_;
-    Ansicht ansicht_;
-};
-
 // Counts the fixed points of a run: how often events were served and the abort flag tested.
 // The flag reads as set from the abort test numbered abbrechenBeiTest on (1-based; 0: never).
 // beimBedienen runs inside every serving, as a command served there would.

@@ -30,9 +30,10 @@ TEST_P(Bildtreue, AufrufeWieDieEinfacheRechnung) {
     test::Aufzeichnung schildkroete;
     test::Aufzeichnung vergleich;
     schildkroete.kipphoeheWert = vergleich.kipphoeheWert = GetParam().kipphoehe;
-    test::Ansichtsziel ziel(schildkroete, GetParam().ansicht);
     Laufsteuerung ohneFenster;
-    ASSERT_EQ(zeichnen(wort, def, startzustand(def), ziel, ohneFenster, '.'), Ausgang::Fertig);
+    Flaechenlauf lauf(schildkroete, ohneFenster);
+    lauf.ansichtSetzen(GetParam().ansicht);
+    ASSERT_EQ(zeichnen(wort, def, startzustand(def), lauf, '.'), Ausgang::Fertig);
     test::Vergleichsschildkroete(def, vergleich, GetParam().ansicht).laufen(wort);
     ASSERT_GT(vergleich.aufrufe().size(), 10u);
     EXPECT_EQ(schildkroete.aufrufe(), vergleich.aufrufe());

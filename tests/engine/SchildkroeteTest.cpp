@@ -577,8 +577,9 @@ class SchnelleSchleife : public Schildkroetenlauf,
 // miss or push each other out of the table.
 TEST_P(SchnelleSchleife, GleicheBildpunkteWieDieEinfacheRechnung) {
     const std::string wort = this->wort();
-    test::Ansichtsziel ziel(flaeche, GetParam().ansicht);
-    EXPECT_EQ(zeichnen(wort, def, startzustand(def), ziel, steuerung, '.'), Ausgang::Fertig);
+    Flaechenlauf lauf(flaeche, steuerung);
+    lauf.ansichtSetzen(GetParam().ansicht);
+    EXPECT_EQ(zeichnen(wort, def, startzustand(def), lauf, '.'), Ausgang::Fertig);
     test::Aufzeichnung vergleich;
     test::Vergleichsschildkroete(def, vergleich, GetParam().ansicht).laufen(wort);
     EXPECT_EQ(aufrufe(), vergleich.aufrufe());

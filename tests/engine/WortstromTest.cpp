@@ -14,6 +14,7 @@
 #include "engine/Schildkroete.h"
 #include "engine/Speicherbudget.h"
 #include "engine/Wortstrom.h"
+#include "engine/Zeichenlauf.h"
 
 namespace zolmira {
 namespace {
@@ -193,16 +194,6 @@ TEST(Wortstrom, LangesEndeBeimPruefenBedient) {
     EXPECT_EQ(steuerung.bedient, 1);
 }
 
-// One surface as the target of a run.
-class Ziel : public Zeichenziel {
-  public:
-    explicit Ziel(Zeichenflaeche& flaeche) : flaeche_(flaeche) {}
-    Zeichenflaeche& flaeche() override { return flaeche_; }
-
-  private:
-    Zeichenflaeche& flaeche_;
-};
-
 // The turtle draws from the stream exactly what it draws from the stored word, with the same
 // servings, also across the pieces of the stream and with a flip height that a serving
 // changes.
@@ -221,9 +212,9 @@ TEST_P(StromGezeichnet, WieDasGespeicherteWort) {
     const auto zeichnenMit = [&](Wortquelle& quelle, test::Aufzeichnung& flaeche,
                                  test::Zaehlsteuerung& steuerung) {
         steuerung.beimBedienen = [&] { flaeche.kipphoeheWert = 580 + steuerung.bedient % 7; };
-        Ziel ziel(flaeche);
+        Flaechenlauf lauf(flaeche, steuerung);
         try {
-            return std::string(zeichnen(quelle, def, startzustand(def), ziel, steuerung, '.') ==
+            return std::string(zeichnen(quelle, def, startzustand(def), lauf, '.') ==
                                        Ausgang::Fertig
                                    ? "fertig"
                                    : "abgebrochen");
