@@ -28,18 +28,10 @@ namespace zolmira {
 namespace {
 
 namespace fs = std::filesystem;
+using test::dateinamen;
 using test::DateiTest;
 using test::fehlertextVon;
 using test::Groessengrenze;
-
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 Kurvendefinition mitAxiom(std::string axiom) {
     Kurvendefinition def;

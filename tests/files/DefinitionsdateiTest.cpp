@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSchneeflockendatei =
     "F--F--F\r\n\r\n\r\nF+F--F+F\r\n\r\n\r\n\r\n\r\n175\r\n386\r\n3\r\n10\r\n0\r\n60\r\n";
 
+using test::dateinamen;
 using test::DateiTest;
 using test::fehlertextVon;
 
@@ -72,16 +73,6 @@ TEST_F(Schreiben, ZahlenDezimalOhneFuehrendeNullenUndPlus) {
     EXPECT_EQ(bytesHolen(pfad("zahlen.txt")),
               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
               "-2147483648\r\n2147483647\r\n-1\r\n150\r\n0\r\n-90\r\n");
-}
-
-// Files in the folder besides those named: a temporary file that was left behind.
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
 }
 
 struct Schreibfehlerfall {

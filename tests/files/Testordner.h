@@ -8,18 +8,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Fehler.h"
 
 namespace zolmira::test {
 
 namespace fs = std::filesystem;
+
+// The names of the files in the folder, sorted: a temporary file left behind shows here.
+inline std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
 
 inline std::string fehlertextVon(const auto& aufruf) {
     try {
