@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -65,6 +66,31 @@ TEST_F(Anleitungsdokument, StimmtMitDemProgrammUeberein) {
     // The load dialog begins in the current folder; a folder "Kurven-Definitionen" is there
     // only where the program was started.
     EXPECT_FALSE(text.contains(u"Dateiauswahl im Ordner Kurven-Definitionen"_qs));
+}
+
+// A teacher looks up where a figure comes from by the name the catalogue menu shows: every
+// shipped file has its line "Name<Tab>source" in the list, and the list names nothing else.
+TEST_F(Anleitungsdokument, NenntDieHerkunftJederKatalogfigur) {
+    const qsizetype liste = text.indexOf(u"Woher die Figuren stammen"_qs);
+    ASSERT_GE(liste, 0);
+    const QStringList zeilen = text.mid(liste).split('\n');
+    QStringList genannt;
+    for (const QString& zeile : zeilen) {
+        const qsizetype tab = zeile.indexOf('\t');
+        if (tab <= 0) continue;
+        genannt << zeile.left(tab);
+        EXPECT_GT(zeile.size() - tab, 5) << zeile.toStdString();
+    }
+    QStringList dateien;
+    for (const QString& katalog : {u"L-Systeme"_qs, u"L2-Systeme"_qs}) {
+        for (const QString& datei :
+             QDir(QString(ZOLMIRA_KATALOGE) + '/' + katalog).entryList({"*.txt"}, QDir::Files)) {
+            dateien << datei.chopped(4);
+        }
+    }
+    genannt.sort();
+    dateien.sort();
+    EXPECT_EQ(genannt, dateien);
 }
 
 }  // namespace
