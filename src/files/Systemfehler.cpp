@@ -56,8 +56,8 @@ std::string systemFehlertext(int fehlernummer) {
 
 namespace {
 
-// The error codes of the original platform that a folder change can end with; its texts
-// belong to these codes, not to the system's error numbers.
+// The error codes that a folder change can end with, numbered as the Windows system error
+// codes: the program's texts belong to these codes, not to this system's error numbers.
 enum class Plattformfehler {
     DateiNichtGefunden = 2,
     PfadNichtGefunden = 3,
