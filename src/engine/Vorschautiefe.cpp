@@ -16,7 +16,8 @@ namespace {
 std::uint64_t laengstesStueck(const Kurvendefinition& def) {
     std::uint64_t laengstes = regeln::kArgumentlaenge;
     for (const Wortstelle& stelle : Wortstellen) {
-        if (stelle.symbol != '\0') laengstes = std::max<std::uint64_t>(laengstes, (def.*stelle.wort).size());
+        if (stelle.symbol != '\0')
+            laengstes = std::max<std::uint64_t>(laengstes, (def.*stelle.wort).size());
     }
     return laengstes;
 }

@@ -66,6 +66,7 @@ std::optional<std::string> vorschauschluessel(const fs::path& datei, const Vorsc
 }
 
 std::optional<std::string> Vorschauablage::lesen(const std::string& schluessel) const {
+    if (ordner_.empty()) return std::nullopt;
     std::ifstream quelle(ordner_ / schluessel, std::ios::binary);
     if (!quelle) return std::nullopt;
     std::string bytes{std::istreambuf_iterator<char>(quelle), {}};
@@ -74,6 +75,7 @@ std::optional<std::string> Vorschauablage::lesen(const std::string& schluessel) 
 }
 
 void Vorschauablage::ablegen(const std::string& schluessel, std::string_view bytes) const {
+    if (ordner_.empty()) return;
     std::error_code fehler;
     fs::create_directories(ordner_, fehler);
     if (fehler) return;

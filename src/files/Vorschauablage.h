@@ -32,7 +32,8 @@ std::optional<std::string> vorschauschluessel(const std::filesystem::path& datei
 
 // A folder of pictures kept on disk under their names. It only saves time: a picture that is
 // not there or cannot be read is missing, and a picture that cannot be written (no folder,
-// no rights, a full disk) is left out without a word.
+// no rights, a full disk) is left out without a word. Without a folder (an empty path) nothing
+// is kept.
 class Vorschauablage {
   public:
     explicit Vorschauablage(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}

@@ -103,6 +103,16 @@ TEST_F(Ablage, EinOrdnerDerNichtEntstehenKannWirdStillUebergangen) {
     EXPECT_EQ(ablage.lesen("0123456789abcdef.png"), std::nullopt);
 }
 
+// An empty folder name must not mean the current directory.
+TEST_F(Ablage, OhneOrdnerWirdNichtsAbgelegt) {
+    fs::current_path(ordner_);
+    const Vorschauablage ablage{fs::path()};
+    ablage.ablegen("0123456789abcdef.png", "Bild");
+    EXPECT_TRUE(fs::is_empty(ordner_));
+    bytesAblegen(pfad("0123456789abcdef.png"), "Bild");
+    EXPECT_EQ(ablage.lesen("0123456789abcdef.png"), std::nullopt);
+}
+
 TEST_F(Ablage, EinSchreibgeschuetzterOrdnerWirdStillUebergangen) {
     fs::create_directory(pfad("zolmira"));
     const auto ergebnis = alsGewoehnlicherNutzer([this] {
