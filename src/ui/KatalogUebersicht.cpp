@@ -73,6 +73,8 @@ TKatalogUebersicht::TKatalogUebersicht(QWidget* eltern) : QWidget(eltern, Qt::Wi
     Kacheln->setSelectionMode(QAbstractItemView::SingleSelection);
     ZeichnenBtn = new QPushButton("&Zeichnen", this);
     ZeichnenBtn->setObjectName("ZeichnenBtn");
+    // Enter on the button clicks it, as in a dialog.
+    ZeichnenBtn->setAutoDefault(true);
     Zeichenuhr = new QTimer(this);
     Zeichenuhr->setObjectName("Zeichenuhr");
     Zeichenuhr->setInterval(0);
@@ -177,6 +179,8 @@ void TKatalogUebersicht::aussehenUebernehmen() {
                           haupt.Blaetter};
     if (art == art_) return;
     art_ = art;
+    // Memory keeps the pictures of one look; those of others stay on disk.
+    bilder_.clear();
     aussehen_.Zeichenfarbe = art.linie;
     aussehen_.Hintergrundfarbe = art.hintergrund;
     aussehen_.Blaetter = art.blaetter;
@@ -324,6 +328,13 @@ void TKatalogUebersicht::changeEvent(QEvent* ereignis) {
 void TKatalogUebersicht::hideEvent(QHideEvent* ereignis) {
     QWidget::hideEvent(ereignis);
     groesseSichern();
+    // Drawn only for the user's eyes: a hidden window waits.
+    Zeichenuhr->stop();
+}
+
+void TKatalogUebersicht::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    if (!fertig()) Zeichenuhr->start();
 }
 
 void TKatalogUebersicht::groesseSichern() { groesseMerken(GroessenSchluessel, size()); }

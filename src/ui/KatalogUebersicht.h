@@ -69,7 +69,9 @@ class TKatalogUebersicht : public QWidget {
 
   protected:
     void changeEvent(QEvent* ereignis) override;
+    // A hidden window draws nothing; shown again, it goes on.
     void hideEvent(QHideEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     // Enter in the tiles picks; the cursor keys in "Suchen" move through the tiles; a new width
     // of the tiles' area widens the titles.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

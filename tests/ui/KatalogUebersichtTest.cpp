@@ -411,6 +411,20 @@ TEST_F(Uebersicht, EinBeschaedigtesBildAufDerPlatteWirdErsetzt) {
     EXPECT_EQ(neuOeffnen().gezeichnet(), 0);
 }
 
+// Closed before its pictures are done, the window draws no more until it is shown again.
+TEST_F(Uebersicht, GeschlossenZeichnetSieNichtWeiter) {
+    Kurven->KatalogUebersicht->trigger();
+    TKatalogUebersicht& fenster = *Kurven->Uebersicht;
+    fenster.close();
+    EXPECT_FALSE(fenster.Zeichenuhr->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster.gezeichnet(), 0);
+    EXPECT_FALSE(fenster.fertig());
+    fenster.show();
+    EXPECT_TRUE(QTest::qWaitFor([&fenster] { return fenster.fertig(); }));
+    EXPECT_EQ(fenster.gezeichnet(), 3);
+}
+
 TEST_F(Uebersicht, MerktSichSeineGroesse) {
     TKatalogUebersicht& fenster = oeffnen();
     fenster.resize(530, 410);
