@@ -55,7 +55,7 @@ QString hinweistext(const std::exception& fehler) {
 TKatalogUebersicht::TKatalogUebersicht(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setObjectName("KatalogUebersicht");
     setWindowTitle("Katalogübersicht");
-    SuchenLabel = new QLabel("&Suchen:", this);
+    SuchenLabel = new QLabel("&Suchen", this);
     SuchenLabel->setObjectName("SuchenLabel");
     SuchenEdit = new QLineEdit(this);
     SuchenEdit->setObjectName("SuchenEdit");

@@ -131,7 +131,7 @@ TEST_F(Uebersicht, MenuepunktOeffnetNichtModalMitUmschStrgK) {
     // The main window's commands go on while it is open.
     Kurven->Neu->trigger();
     EXPECT_EQ(Kurven->windowTitle(), "Zolmira (selbst definiertes Fraktal)");
-    EXPECT_EQ(Kurven->Uebersicht->SuchenLabel->text(), "&Suchen:");
+    EXPECT_EQ(Kurven->Uebersicht->SuchenLabel->text(), "&Suchen");
     EXPECT_EQ(Kurven->Uebersicht->ZeichnenBtn->text(), "&Zeichnen");
 }
 
