@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Testhilfen.h"
@@ -409,6 +410,24 @@ TEST_F(Uebersicht, EinBeschaedigtesBildAufDerPlatteWirdErsetzt) {
     EXPECT_EQ(neuOeffnen().gezeichnet(), 3);
     EXPECT_EQ(bildVon(*kachel("Quadrat")), erwartetesBild(datei(kErsterKatalog, "Quadrat")));
     EXPECT_EQ(neuOeffnen().gezeichnet(), 0);
+}
+
+// While a drawing run of the main window serves events, the pictures wait for its end.
+TEST_F(Uebersicht, WaehrendEinesLaufsImHauptfensterWartenDieBilder) {
+    Kurven->KatalogUebersicht->trigger();
+    TKatalogUebersicht& fenster = *Kurven->Uebersicht;
+    std::optional<int> imLauf;
+    test::beimNaechstenBedienen([&fenster, &imLauf] {
+        ASSERT_TRUE(Kurven->Laeufe.laeuft());
+        ASSERT_TRUE(fenster.Zeichenuhr->isActive());
+        for (int runde = 0; runde < 10; ++runde) QCoreApplication::processEvents();
+        imLauf = fenster.gezeichnet();
+    });
+    Kurven->Definition.Tiefe = 6;
+    Kurven->StartClick();
+    EXPECT_EQ(imLauf, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&fenster] { return fenster.fertig(); }));
+    EXPECT_EQ(fenster.gezeichnet(), 3);
 }
 
 // Closed before its pictures are done, the window draws no more until it is shown again.
