@@ -18,6 +18,7 @@
 #include "ui/Fenster.h"
 #include "ui/HilfeRegeln.h"
 #include "ui/Info.h"
+#include "ui/KatalogUebersicht.h"
 #include "ui/Parameter.h"
 #include "ui/Wachstum.h"
 
@@ -106,6 +107,9 @@ void TKurven::dateimenueAnlegen() {
                                      &TKurven::DefinitionEinfuegenClick);
     N5 = trennlinie(*Datei, "N5");
     Laden = menuepunkt(*Datei, "Laden", "&Laden", &TKurven::LadenClick, Qt::CTRL | Qt::Key_L);
+    KatalogUebersicht =
+        menuepunkt(*Datei, "KatalogUebersicht", "Katalog&übersicht...",
+                   &TKurven::KatalogUebersichtClick, Qt::SHIFT | Qt::CTRL | Qt::Key_K);
     Speichern = menuepunkt(*Datei, "Speichern", "Speicher&n", &TKurven::SpeichernClick,
                            Qt::CTRL | Qt::Key_N);
     BildExportieren = menuepunkt(*Datei, "BildExportieren", "Bild &exportieren...",
@@ -213,6 +217,11 @@ void TKurven::tiefeZeichnen(std::int32_t tiefe) {
             zeichenlauf(andereTiefe, lauf_);
         });
     });
+}
+
+void TKurven::KatalogUebersichtClick() {
+    if (Uebersicht == nullptr) Uebersicht = new TKatalogUebersicht(this);
+    Uebersicht->oeffnen();
 }
 
 void TKurven::InfoClick() { InfoBox->exec(); }

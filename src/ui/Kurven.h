@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Ansicht.h"
 #include "engine/Kurvendefinition.h"
@@ -26,6 +27,7 @@ class QWheelEvent;
 namespace zolmira {
 
 class Spaltenmenue;
+class TKatalogUebersicht;
 
 // The selection rectangle; all -1: no selection.
 struct Auswahlrechteck {
@@ -35,6 +37,22 @@ struct Auswahlrechteck {
     std::int32_t Y2 = -1;
 
     bool operator==(const Auswahlrechteck&) const = default;
+};
+
+// An entry of a catalogue menu as the catalogue overview shows it.
+struct Katalogeintrag {
+    // Triggering it is the pick, as a click in the menu.
+    QAction* punkt = nullptr;
+    // As the menu shows it.
+    QString name;
+    // The file that the pick reads.
+    std::filesystem::path datei;
+};
+
+// The entries of one catalogue menu under its title without the access letter.
+struct Katalog {
+    QString name;
+    std::vector<Katalogeintrag> eintraege;
 };
 
 // What undo puts back: the definition, the figure's name with the depth it came with, and
@@ -120,6 +138,10 @@ class TKurven : public QMainWindow {
     void KatalogeFuellen();
     void LGClick(QAction* sender);
     void LG2Click(QAction* sender);
+    // The entries of both catalogue menus, in their order.
+    std::vector<Katalog> kataloge() const;
+    // The catalogue overview, not modal; made at its first opening.
+    void KatalogUebersichtClick();
     // The selection rectangle over Bild and its copy to the clipboard.
     void BildMouseDown(Maustaste taste, Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
     void BildMouseMove(Umschaltzustand zustand, std::int32_t X, std::int32_t Y);
@@ -150,6 +172,7 @@ class TKurven : public QMainWindow {
     QAction* DefinitionEinfuegen;
     QAction* N5;
     QAction* Laden;
+    QAction* KatalogUebersicht;
     QAction* Speichern;
     QAction* BildExportieren;
     QAction* N1;
@@ -179,6 +202,7 @@ class TKurven : public QMainWindow {
     Dateidialog DateiLesen;
     Dateidialog DateiSpeichern;
     Dateidialog DateiExportieren;
+    TKatalogUebersicht* Uebersicht = nullptr;
 
     // Fields.
     Auswahlrechteck Auswahl;

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Zeichensatz.h"
 #include "files/Dateizugriff.h"
@@ -47,6 +48,23 @@ QString titelname(const std::filesystem::path& datei) {
 QByteArray nichtDarstellbar(const std::filesystem::path& datei) {
     const QByteArray bytes = QByteArray::fromStdString(nameBisZumPunkt(datei));
     return QFile::encodeName(QFile::decodeName(bytes)) == bytes ? QByteArray() : bytes;
+}
+
+// The text without its first "&": the menu's access letter, not part of a name.
+QString ohneZugriffszeichen(QString text) {
+    if (const auto zeichen = text.indexOf('&'); zeichen >= 0) text.remove(zeichen, 1);
+    return text;
+}
+
+// The caption of a catalogue entry names its file.
+QString eintragsname(const QAction& eintrag) { return ohneZugriffszeichen(eintrag.text()); }
+
+// The file of a catalogue entry in its folder. A name that its caption cannot give back was
+// kept as bytes with the entry.
+std::filesystem::path eintragsdatei(const QAction& eintrag) {
+    const QByteArray bytes = eintrag.data().toByteArray();
+    return bytes.isEmpty() ? dateipfad(eintragsname(eintrag) + ".txt")
+                           : std::filesystem::path((bytes + ".txt").toStdString());
 }
 
 }  // namespace
@@ -129,17 +147,26 @@ void TKurven::LG2Click(QAction* sender) { katalogWaehlen(*LG2, L2Systeme, sender
 void TKurven::katalogWaehlen(Spaltenmenue& menue, const char* ordnertext, QAction* eintrag) {
     if (eintrag == menue.menuAction()) return;
     eintrag->setChecked(true);
-    // The caption names the file; a "&" in it would be an access letter, not part of the name.
-    QString name = eintrag->text();
-    if (const auto zeichen = name.indexOf('&'); zeichen >= 0) name.remove(zeichen, 1);
+    const QString name = eintragsname(*eintrag);
     verzeichnisWechseln(Startverzeichnis + ordnertext);
-    // A name that its caption cannot give back was kept as bytes with the entry.
-    const QByteArray bytes = eintrag->data().toByteArray();
-    const std::filesystem::path datei = bytes.isEmpty()
-                                            ? dateipfad(name + ".txt")
-                                            : std::filesystem::path((bytes + ".txt").toStdString());
-    definitionsdateiLesen(datei, DefZeilen, &lauf_);
+    definitionsdateiLesen(eintragsdatei(*eintrag), DefZeilen, &lauf_);
     ZeilenUebernehmen(name);
+}
+
+std::vector<Katalog> TKurven::kataloge() const {
+    std::vector<Katalog> kataloge;
+    for (const auto& [menue, ordnertext] :
+         {std::pair<Spaltenmenue*, const char*>{LG, LSysteme},
+          std::pair<Spaltenmenue*, const char*>{LG2, L2Systeme}}) {
+        Katalog katalog{ohneZugriffszeichen(menue->title()), {}};
+        const std::filesystem::path ordner = Startverzeichnis + ordnertext;
+        for (QAction* eintrag : menue->actions()) {
+            katalog.eintraege.push_back(
+                {eintrag, eintragsname(*eintrag), ordner / eintragsdatei(*eintrag)});
+        }
+        kataloge.push_back(std::move(katalog));
+    }
+    return kataloge;
 }
 
 }  // namespace zolmira

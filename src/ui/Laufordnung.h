@@ -34,6 +34,8 @@ class Laufordnung {
     void abbrechen() { abbruch_ = true; }
     void abbruchLoeschen() { abbruch_ = false; }
     bool abgebrochen() const { return abbruch_; }
+    // Whether a run is in progress, so that work done between events can wait for its end.
+    bool laeuft() const { return laufende_ > 0; }
     // What a run tests after serving events: an abort, or a request to begin anew.
     bool laufBeenden() const { return abbruch_ || neustart_; }
 

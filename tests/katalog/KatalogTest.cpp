@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "bildausgabe/Vorschau.h"
 #include "engine/Ersetzung.h"
+#include "engine/Vorschautiefe.h"
 #include "engine/Wachstum.h"
 #include "engine/Zeichenlauf.h"
 #include "files/Definitionsdatei.h"
@@ -200,6 +202,41 @@ TEST_P(Katalogeintrag, WachstumGleichtDenGebautenWoertern) {
         const auto linien = static_cast<std::uint64_t>(std::count(wort.begin(), wort.end(), 'F'));
         EXPECT_EQ(stufe.linien, (Anzahl{linien, false})) << stufe.tiefe;
     }
+}
+
+std::size_t wortlaengeBei(Kurvendefinition def, std::int32_t tiefe) {
+    def.Tiefe = tiefe;
+    std::string wort = def.Axiom;
+    Laufsteuerung ohneFenster;
+    ersetzen(def, wort, ohneFenster);
+    return wort.size();
+}
+
+// The catalogue overview's picture: at the deepest depth within the symbol budget, and with a
+// good many pixels in the line colour (a hundredth of the picture: the lightning is thin),
+// leaves and all.
+TEST_P(Katalogeintrag, VorschauBleibtImBudgetUndIstNichtLeer) {
+    const Kurvendefinition def = laden(GetParam().pfad);
+    const auto tiefe = vorschautiefe(def);
+    ASSERT_TRUE(tiefe.has_value());
+    EXPECT_LE(*tiefe, def.Tiefe);
+    EXPECT_LE(wortlaengeBei(def, *tiefe), VorschauHoechstsymbole);
+    if (*tiefe < def.Tiefe) {
+        EXPECT_GT(wortlaengeBei(def, *tiefe + 1), VorschauHoechstsymbole);
+    }
+
+    Kurvendefinition aussehen;
+    aussehen.Blaetter = true;
+    aussehen.Zeichenfarbe = farbe::Rot;
+    aussehen.Hintergrundfarbe = farbe::Weiss;
+    const Leinwand bild = dateivorschau(GetParam().pfad, aussehen, 112, 112);
+    int linienpixel = 0;
+    for (std::int32_t y = 0; y < bild.hoehe(); ++y) {
+        for (std::int32_t x = 0; x < bild.breite(); ++x) {
+            linienpixel += bild.pixel(x, y) == farbe::Rot ? 1 : 0;
+        }
+    }
+    EXPECT_GE(linienpixel, 112 * 112 / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kataloge, Katalogeintrag, ::testing::ValuesIn(alleDateien()), testname);

@@ -98,6 +98,7 @@ TEST_F(Hauptfenster, DasMenueHatAllePunkteMitBeschriftungUndTaste) {
         {"DefinitionEinfuegen", "Definition e&infügen", ""},
         {"N5", "", ""},
         {"Laden", "&Laden", "Strg+L"},
+        {"KatalogUebersicht", "Katalog&übersicht...", "Umsch+Strg+K"},
         {"Speichern", "Speicher&n", "Strg+N"},
         {"BildExportieren", "Bild &exportieren...", "Umsch+Strg+E"},
         {"N1", "", ""},

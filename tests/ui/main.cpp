@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/Einstellungen.h"
+
 // The widget tests drive real windows; without a display they use the offscreen platform.
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,6 +17,10 @@ int main(int argc, char* argv[]) {
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir einstellungsordner;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsordner.path());
+    // The same for the cache, which Qt's test mode gives every test process alike, and keeps
+    // from one run to the next.
+    const QTemporaryDir zwischenspeicher;
+    const zolmira::ZwischenspeicherordnerSetzen zwischenspeicherordner(zwischenspeicher.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
