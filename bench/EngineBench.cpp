@@ -101,4 +101,60 @@ void BM_Zeichenlauf_Tiefe10_Gezoomt_700x580(benchmark::State& state) {
 }
 BENCHMARK(BM_Zeichenlauf_Tiefe10_Gezoomt_700x580)->Unit(benchmark::kMillisecond);
 
+// The parts of a fitted run on the stored word, each alone: the measuring walk, and the
+// drawing walk through the view that fitting finds.
+zolmira::Ansicht eingepassteAnsicht(const zolmira::Kurvendefinition& def, const std::string& wort) {
+    OhneFenster ohneFenster;
+    zolmira::GespeichertesWort quelle(wort);
+    zolmira::Ausdehnung ausdehnung;
+    zolmira::vermessen(quelle, def, zolmira::startzustand(def), ohneFenster, '.', ausdehnung);
+    return zolmira::eingepasst(ausdehnung, 700, 580, 580);
+}
+
+void BM_Vermessen_Tiefe10(benchmark::State& state) {
+    const auto def = schneeflocke10();
+    const std::string wort = ersetztesWort(def);
+    OhneFenster ohneFenster;
+    for (auto _ : state) {
+        zolmira::GespeichertesWort quelle(wort);
+        zolmira::Ausdehnung ausdehnung;
+        zolmira::vermessen(quelle, def, zolmira::startzustand(def), ohneFenster, '.', ausdehnung);
+        benchmark::DoNotOptimize(ausdehnung);
+    }
+}
+BENCHMARK(BM_Vermessen_Tiefe10)->Unit(benchmark::kMillisecond);
+
+void ansichtZeichnenMessen(benchmark::State& state, long double zoom) {
+    const auto def = schneeflocke10();
+    const std::string wort = ersetztesWort(def);
+    zolmira::Leinwand leinwand(700, 580);
+    zolmira::Flaechenlauf ziel(leinwand);
+    ziel.ansichtSetzen(zolmira::gezoomt(eingepassteAnsicht(def, wort), zoom, 350, 290));
+    OhneFenster ohneFenster;
+    for (auto _ : state) {
+        zolmira::zeichnen(wort, def, zolmira::startzustand(def), ziel, ohneFenster, '.');
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+
+void BM_Zeichnen_Tiefe10_Eingepasst_700x580(benchmark::State& state) {
+    ansichtZeichnenMessen(state, 1);
+}
+BENCHMARK(BM_Zeichnen_Tiefe10_Eingepasst_700x580)->Unit(benchmark::kMillisecond);
+
+void BM_Zeichnen_Tiefe10_Gezoomt_700x580(benchmark::State& state) {
+    ansichtZeichnenMessen(state, 1.25L);
+}
+BENCHMARK(BM_Zeichnen_Tiefe10_Gezoomt_700x580)->Unit(benchmark::kMillisecond);
+
+// The picture fill that every run begins with.
+void BM_Bildloeschen_700x580(benchmark::State& state) {
+    zolmira::Leinwand leinwand(700, 580);
+    for (auto _ : state) {
+        zolmira::bildLoeschen(leinwand, zolmira::farbe::Weiss);
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+BENCHMARK(BM_Bildloeschen_700x580)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
