@@ -226,6 +226,34 @@ struct Lage {
 // and then scaled and moved by the view, or not at all, while it only measures the figure.
 enum class Abbildungsart : std::uint8_t { Gekippt, MitAnsicht, Messen };
 
+// The view's three numbers, each the exact sum of two doubles, as the directions hold their
+// cosines and sines: the fast loop loads a double and adds one, where loading an 80-bit
+// value costs several times as much, and it loads them at every step, the x87's eight
+// registers being taken by the walk.
+struct ZerlegteAnsicht {
+    Richtungstabelle::Zerlegt massstab;
+    Richtungstabelle::Zerlegt versatzX;
+    Richtungstabelle::Zerlegt versatzY;
+};
+
+// Whether wert is the sum of its two doubles: not for a value beyond the doubles' range, nor
+// for one so small that the lower part loses digits.
+bool zerlegbar(long double wert) {
+    const Richtungstabelle::Zerlegt teile = Richtungstabelle::Zerlegt::aus(wert);
+    return std::isfinite(teile.hoch) && teile.wert() == wert;
+}
+
+// The view in two doubles each; none for a view that does not split exactly.
+std::optional<ZerlegteAnsicht> zerlegt(const Ansicht& ansicht) {
+    if (!zerlegbar(ansicht.massstab) || !zerlegbar(ansicht.versatzX) ||
+        !zerlegbar(ansicht.versatzY)) {
+        return std::nullopt;
+    }
+    return ZerlegteAnsicht{Richtungstabelle::Zerlegt::aus(ansicht.massstab),
+                           Richtungstabelle::Zerlegt::aus(ansicht.versatzX),
+                           Richtungstabelle::Zerlegt::aus(ansicht.versatzY)};
+}
+
 // The steps of a stretch between two servings of events, handed to the surface together.
 // The fast loop fills it through frei() and ende() and says how far with belegtBis().
 class Schrittpuffer {
@@ -451,6 +479,9 @@ class Schildkroete {
         if (ansichtIdentisch_) {
             return abbildendLaufen<mitBedienung, Abbildungsart::Gekippt>(lage, i, bis, *richtung);
         }
+        // A view beyond the doubles, zoomed farther than any picture shows, takes the walk
+        // one character at a time.
+        if (!ansichtZerlegt_) return Halt::Zeichen;
         return abbildendLaufen<mitBedienung, Abbildungsart::MitAnsicht>(lage, i, bis, *richtung);
     }
 
@@ -487,7 +518,7 @@ class Schildkroete {
         const bool blaetter = def_.Blaetter;
         const std::uint32_t abbildung = abbildung_;
         const double hoehe = kipphoehe_;
-        const Ansicht ansicht = ansicht_;
+        const ZerlegteAnsicht ansicht = ansichtZerlegt_.value_or(ZerlegteAnsicht{});
         long double xPos = lage.XPos;
         long double yPos = lage.YPos;
         long double schrittlaenge = lage.Schrittlaenge;
@@ -515,14 +546,14 @@ class Schildkroete {
         // The pixel of a position, unrounded, as bildX and bildY compute it.
         const auto pixelX = [&](long double x) {
             if constexpr (art == Abbildungsart::MitAnsicht) {
-                return ansicht.massstab * x + ansicht.versatzX;
+                return ansicht.massstab.wert() * x + ansicht.versatzX.wert();
             }
             return x;
         };
         const auto pixelY = [&](long double y) {
             const long double gekippt = hoehe - y;
             if constexpr (art == Abbildungsart::MitAnsicht) {
-                return ansicht.massstab * gekippt + ansicht.versatzY;
+                return ansicht.massstab.wert() * gekippt + ansicht.versatzY.wert();
             }
             return gekippt;
         };
@@ -729,6 +760,7 @@ class Schildkroete {
         kipphoehe_ = kipphoehe;
         ansicht_ = ansicht;
         ansichtIdentisch_ = ansicht.identisch();
+        ansichtZerlegt_ = zerlegt(ansicht);
     }
 
     // A turtle position in the picture's pixels, unrounded: flipped, then placed by the view.
@@ -947,6 +979,8 @@ class Schildkroete {
     std::int32_t kipphoehe_ = 0;
     Ansicht ansicht_;
     bool ansichtIdentisch_ = true;
+    // The view as the fast loop reads it; none when it does not split exactly.
+    std::optional<ZerlegteAnsicht> ansichtZerlegt_;
     // The number of the flip height and view that pixels are converted with now.
     std::uint32_t abbildung_ = 0;
     bool vertauscht_ = false;
