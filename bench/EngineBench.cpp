@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Figuren.h"
+#include "engine/Kastenspeicher.h"
 #include "engine/Schildkroete.h"
 #include "engine/Wachstum.h"
 #include "engine/Zeichenlauf.h"
@@ -84,6 +85,21 @@ void BM_Zeichenlauf_Tiefe10_Eingepasst_700x580(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Zeichenlauf_Tiefe10_Eingepasst_700x580)->Unit(benchmark::kMillisecond);
+
+// "Bild einpassen" in the window once more, for the same definition (Start again, a new
+// window size): the box kept from the first run spares the measuring walk.
+void BM_Zeichenlauf_Tiefe10_EingepasstGespeichert_700x580(benchmark::State& state) {
+    zolmira::Leinwand leinwand(700, 580);
+    zolmira::Flaechenlauf umgebung(leinwand);
+    umgebung.einpassenEinschalten();
+    zolmira::Kastenspeicher kaesten;
+    zolmira::zeichenlauf(schneeflocke10(), umgebung, kaesten);
+    for (auto _ : state) {
+        zolmira::zeichenlauf(schneeflocke10(), umgebung, kaesten);
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+BENCHMARK(BM_Zeichenlauf_Tiefe10_EingepasstGespeichert_700x580)->Unit(benchmark::kMillisecond);
 
 // A zoom step on the fitted snowflake: one run through a view, without measuring. Its target:
 // one walk (BM_Zeichnen_Tiefe10_700x580) and the picture fill.
