@@ -137,6 +137,22 @@ TEST_F(Vermessung, PunkteAusserhalbDes32BitBereichsKeinFehler) {
     EXPECT_EQ(ausdehnung.rechts, 2.0L * INT_MAX);
 }
 
+// Moves made huge by "<": 320 of them give a step of about 4e319, beyond the doubles but
+// finite in the extended format. The box takes such a point as infinite, without an error,
+// and measures on.
+TEST_F(Vermessung, PunktJenseitsDerDoublesMachtDenKastenUnendlich) {
+    EXPECT_EQ(vermiss("F" + mal("<99", 320) + "GGGGF" + mal("F+F-", 20)), "");
+    EXPECT_EQ(ausgang, Ausgang::Fertig);
+    EXPECT_EQ(ausdehnung.rechts, Ausdehnung::Unendlich);
+    EXPECT_EQ(ausdehnung.links, 100);
+}
+
+// With a step of about 2e4929, a few thousand moves leave the extended format: the measuring
+// walk fails at that move, before the argument behind it that would fail too.
+TEST_F(Vermessung, UeberlaufImSchrittIstDerFehler) {
+    EXPECT_EQ(vermiss(mal("<99", 4950) + mal("G", 10000) + "/ab"), fehlertext::Ueberlauf);
+}
+
 TEST_F(Vermessung, AbbruchNachDemSchritt) {
     steuerung.abbrechenBeiTest = 1;
     EXPECT_EQ(vermiss(mal("F", 100)), "");
