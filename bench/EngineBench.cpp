@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Figuren.h"
+#include "engine/Kastenspeicher.h"
 #include "engine/Schildkroete.h"
 #include "engine/Wachstum.h"
 #include "engine/Zeichenlauf.h"
@@ -85,6 +86,21 @@ void BM_Zeichenlauf_Tiefe10_Eingepasst_700x580(benchmark::State& state) {
 }
 BENCHMARK(BM_Zeichenlauf_Tiefe10_Eingepasst_700x580)->Unit(benchmark::kMillisecond);
 
+// "Bild einpassen" in the window once more, for the same definition (Start again, a new
+// window size): the box kept from the first run spares the measuring walk.
+void BM_Zeichenlauf_Tiefe10_EingepasstGespeichert_700x580(benchmark::State& state) {
+    zolmira::Leinwand leinwand(700, 580);
+    zolmira::Flaechenlauf umgebung(leinwand);
+    umgebung.einpassenEinschalten();
+    zolmira::Kastenspeicher kaesten;
+    zolmira::zeichenlauf(schneeflocke10(), umgebung, kaesten);
+    for (auto _ : state) {
+        zolmira::zeichenlauf(schneeflocke10(), umgebung, kaesten);
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+BENCHMARK(BM_Zeichenlauf_Tiefe10_EingepasstGespeichert_700x580)->Unit(benchmark::kMillisecond);
+
 // A zoom step on the fitted snowflake: one run through a view, without measuring. Its target:
 // one walk (BM_Zeichnen_Tiefe10_700x580) and the picture fill.
 void BM_Zeichenlauf_Tiefe10_Gezoomt_700x580(benchmark::State& state) {
@@ -100,5 +116,61 @@ void BM_Zeichenlauf_Tiefe10_Gezoomt_700x580(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Zeichenlauf_Tiefe10_Gezoomt_700x580)->Unit(benchmark::kMillisecond);
+
+// The parts of a fitted run on the stored word, each alone: the measuring walk, and the
+// drawing walk through the view that fitting finds.
+zolmira::Ansicht eingepassteAnsicht(const zolmira::Kurvendefinition& def, const std::string& wort) {
+    OhneFenster ohneFenster;
+    zolmira::GespeichertesWort quelle(wort);
+    zolmira::Ausdehnung ausdehnung;
+    zolmira::vermessen(quelle, def, zolmira::startzustand(def), ohneFenster, '.', ausdehnung);
+    return zolmira::eingepasst(ausdehnung, 700, 580, 580);
+}
+
+void BM_Vermessen_Tiefe10(benchmark::State& state) {
+    const auto def = schneeflocke10();
+    const std::string wort = ersetztesWort(def);
+    OhneFenster ohneFenster;
+    for (auto _ : state) {
+        zolmira::GespeichertesWort quelle(wort);
+        zolmira::Ausdehnung ausdehnung;
+        zolmira::vermessen(quelle, def, zolmira::startzustand(def), ohneFenster, '.', ausdehnung);
+        benchmark::DoNotOptimize(ausdehnung);
+    }
+}
+BENCHMARK(BM_Vermessen_Tiefe10)->Unit(benchmark::kMillisecond);
+
+void ansichtZeichnenMessen(benchmark::State& state, long double zoom) {
+    const auto def = schneeflocke10();
+    const std::string wort = ersetztesWort(def);
+    zolmira::Leinwand leinwand(700, 580);
+    zolmira::Flaechenlauf ziel(leinwand);
+    ziel.ansichtSetzen(zolmira::gezoomt(eingepassteAnsicht(def, wort), zoom, 350, 290));
+    OhneFenster ohneFenster;
+    for (auto _ : state) {
+        zolmira::zeichnen(wort, def, zolmira::startzustand(def), ziel, ohneFenster, '.');
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+
+void BM_Zeichnen_Tiefe10_Eingepasst_700x580(benchmark::State& state) {
+    ansichtZeichnenMessen(state, 1);
+}
+BENCHMARK(BM_Zeichnen_Tiefe10_Eingepasst_700x580)->Unit(benchmark::kMillisecond);
+
+void BM_Zeichnen_Tiefe10_Gezoomt_700x580(benchmark::State& state) {
+    ansichtZeichnenMessen(state, 1.25L);
+}
+BENCHMARK(BM_Zeichnen_Tiefe10_Gezoomt_700x580)->Unit(benchmark::kMillisecond);
+
+// The picture fill that every run begins with.
+void BM_Bildloeschen_700x580(benchmark::State& state) {
+    zolmira::Leinwand leinwand(700, 580);
+    for (auto _ : state) {
+        zolmira::bildLoeschen(leinwand, zolmira::farbe::Weiss);
+        benchmark::DoNotOptimize(leinwand.daten());
+    }
+}
+BENCHMARK(BM_Bildloeschen_700x580)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

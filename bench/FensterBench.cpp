@@ -90,6 +90,36 @@ BENCHMARK(BM_Fenster_Startlauf_Tiefe10)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_Fenster_Pflanze7(benchmark::State& state) { startlaufMessen(state, pflanze7()); }
 BENCHMARK(BM_Fenster_Pflanze7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Start once more with "Bild einpassen" on, as a new window size draws too: the box of the
+// first run fits the figure without measuring. Beside BM_Fenster_Startlauf_Tiefe10.
+void BM_Fenster_Startlauf_Tiefe10_Eingepasst(benchmark::State& state) {
+    const Fenster fenster(state);
+    zolmira::Kurven->Definition = schneeflocke10();
+    zolmira::Kurven->BildEinpassen->setChecked(true);
+    zolmira::Kurven->StartClick();
+    for (auto _ : state) zolmira::Kurven->StartClick();
+    zolmira::Kurven->BildEinpassen->setChecked(false);
+}
+BENCHMARK(BM_Fenster_Startlauf_Tiefe10_Eingepasst)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A zoom step of the fitted snowflake, in and out in turn: the figure drawn again through the
+// new view, without measuring.
+void BM_Fenster_Zoomschritt_Tiefe10(benchmark::State& state) {
+    const Fenster fenster(state);
+    zolmira::Kurven->Definition = schneeflocke10();
+    zolmira::Kurven->EinpassenClick();
+    bool hinein = true;
+    for (auto _ : state) {
+        if (hinein) {
+            zolmira::Kurven->VergroessernClick();
+        } else {
+            zolmira::Kurven->VerkleinernClick();
+        }
+        hinein = !hinein;
+    }
+}
+BENCHMARK(BM_Fenster_Zoomschritt_Tiefe10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // From the run's 8-bit word to the box on screen with its first rows painted.
 void BM_Speicherinhalt_Tiefe10_Oeffnen(benchmark::State& state) {
     const std::string wort = schneeflockenwort10();

@@ -134,11 +134,17 @@ long double endlich(long double wert) {
 // The x87's flag of an invalid operation, set since it was last cleared: a conversion into an
 // integer out of range, or an operation on values none of the walk's computations produce.
 // Every store before it is made first.
-[[gnu::always_inline]] inline bool ungueltigeOperation() {
+[[gnu::always_inline]] inline std::uint16_t x87Status() {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=am"(status) : : "memory");
-    return (status & 1) != 0;
+    return status;
 }
+
+[[gnu::always_inline]] inline bool ungueltigeOperation() { return (x87Status() & 1) != 0; }
+
+// The flags of an invalid operation and of an overflow: a finite point whose step gave
+// infinity, or a point beyond the doubles converted into one.
+[[gnu::always_inline]] inline bool ueberlaufOderUngueltig() { return (x87Status() & 0x9) != 0; }
 
 [[gnu::always_inline]] inline void ungueltigeOperationVergessen() {
     asm volatile("fnclex" : : : "memory");
@@ -225,6 +231,34 @@ struct Lage {
 // How the fast loop turns a position into a pixel: flipped alone (the identity view), flipped
 // and then scaled and moved by the view, or not at all, while it only measures the figure.
 enum class Abbildungsart : std::uint8_t { Gekippt, MitAnsicht, Messen };
+
+// The view's three numbers, each the exact sum of two doubles, as the directions hold their
+// cosines and sines: the fast loop loads a double and adds one, where loading an 80-bit
+// value costs several times as much, and it loads them at every step, the x87's eight
+// registers being taken by the walk.
+struct ZerlegteAnsicht {
+    Richtungstabelle::Zerlegt massstab;
+    Richtungstabelle::Zerlegt versatzX;
+    Richtungstabelle::Zerlegt versatzY;
+};
+
+// Whether wert is the sum of its two doubles: not for a value beyond the doubles' range, nor
+// for one so small that the lower part loses digits.
+bool zerlegbar(long double wert) {
+    const Richtungstabelle::Zerlegt teile = Richtungstabelle::Zerlegt::aus(wert);
+    return std::isfinite(teile.hoch) && teile.wert() == wert;
+}
+
+// The view in two doubles each; none for a view that does not split exactly.
+std::optional<ZerlegteAnsicht> zerlegt(const Ansicht& ansicht) {
+    if (!zerlegbar(ansicht.massstab) || !zerlegbar(ansicht.versatzX) ||
+        !zerlegbar(ansicht.versatzY)) {
+        return std::nullopt;
+    }
+    return ZerlegteAnsicht{Richtungstabelle::Zerlegt::aus(ansicht.massstab),
+                           Richtungstabelle::Zerlegt::aus(ansicht.versatzX),
+                           Richtungstabelle::Zerlegt::aus(ansicht.versatzY)};
+}
 
 // The steps of a stretch between two servings of events, handed to the surface together.
 // The fast loop fills it through frei() and ende() and says how far with belegtBis().
@@ -446,22 +480,29 @@ class Schildkroete {
         const Richtungstabelle::Richtung* richtung = richtungen_.gespeichert(lage.Winkel.ganz());
         if (richtung == nullptr) return Halt::Zeichen;
         if (ausdehnung_ != nullptr) {
-            return *schleife<mitBedienung, true, Abbildungsart::Messen>(lage, i, bis, *richtung);
+            // A point beyond the doubles, which the box takes as infinite, leaves the overflow
+            // flag set: forgotten, it does not send every stretch after it round twice.
+            ungueltigeOperationVergessen();
+            return ersteUngeprueft<mitBedienung, Abbildungsart::Messen>(lage, i, bis, *richtung);
         }
         if (ansichtIdentisch_) {
-            return abbildendLaufen<mitBedienung, Abbildungsart::Gekippt>(lage, i, bis, *richtung);
+            return ersteUngeprueft<mitBedienung, Abbildungsart::Gekippt>(lage, i, bis, *richtung);
         }
-        return abbildendLaufen<mitBedienung, Abbildungsart::MitAnsicht>(lage, i, bis, *richtung);
+        // A view beyond the doubles, zoomed farther than any picture shows, takes the walk
+        // one character at a time.
+        if (!ansichtZerlegt_) return Halt::Zeichen;
+        return ersteUngeprueft<mitBedienung, Abbildungsart::MitAnsicht>(lage, i, bis, *richtung);
     }
 
     template <bool mitBedienung, Abbildungsart art>
-    Halt abbildendLaufen(Lage& lage, std::size_t& i, std::size_t bis,
+    Halt ersteUngeprueft(Lage& lage, std::size_t& i, std::size_t bis,
                          const Richtungstabelle::Richtung& richtung) {
         if (const auto halt = schleife<mitBedienung, false, art>(lage, i, bis, richtung)) {
             return *halt;
         }
-        // A point out of the 32-bit range: walked again with a test at every step, which stops
-        // before that step for schreiten to raise its error.
+        // A point out of the 32-bit range (while measuring: beyond the doubles): walked again
+        // with a test at every step, which stops before that step for schreiten to raise its
+        // error, or takes the point into the box.
         return *schleife<mitBedienung, true, art>(lage, i, bis, richtung);
     }
 
@@ -470,12 +511,13 @@ class Schildkroete {
     // point is tested to round into the 32-bit range; otherwise the x87 stores the rounded
     // point straight into the step buffer, and a point outside, which sets the x87's flag of
     // an invalid operation, makes it return none with nothing changed. Measuring converts no
-    // pixels: it tests each new point to be finite and widens the box by each line's ends.
+    // pixels: it widens the box by each line's ends, and geprueft tests each new point to be
+    // finite; otherwise a point that overflows or leaves the doubles sets the x87's flag of an
+    // overflow, which makes it return none.
     template <bool mitBedienung, bool geprueft, Abbildungsart art>
     std::optional<Halt> schleife(Lage& lage, std::size_t& i, std::size_t bis,
                                  const Richtungstabelle::Richtung& startrichtung) {
         constexpr bool messen = art == Abbildungsart::Messen;
-        static_assert(geprueft || !messen, "measuring tests every point");
         const Richtungstabelle::Richtung* richtung = &startrichtung;
         const auto* const wort = reinterpret_cast<const unsigned char*>(abschnitt_.zeichen.data());
         const std::size_t versatz = abschnitt_.versatz;
@@ -487,7 +529,7 @@ class Schildkroete {
         const bool blaetter = def_.Blaetter;
         const std::uint32_t abbildung = abbildung_;
         const double hoehe = kipphoehe_;
-        const Ansicht ansicht = ansicht_;
+        const ZerlegteAnsicht ansicht = ansichtZerlegt_.value_or(ZerlegteAnsicht{});
         long double xPos = lage.XPos;
         long double yPos = lage.YPos;
         long double schrittlaenge = lage.Schrittlaenge;
@@ -515,14 +557,14 @@ class Schildkroete {
         // The pixel of a position, unrounded, as bildX and bildY compute it.
         const auto pixelX = [&](long double x) {
             if constexpr (art == Abbildungsart::MitAnsicht) {
-                return ansicht.massstab * x + ansicht.versatzX;
+                return ansicht.massstab.wert() * x + ansicht.versatzX.wert();
             }
             return x;
         };
         const auto pixelY = [&](long double y) {
             const long double gekippt = hoehe - y;
             if constexpr (art == Abbildungsart::MitAnsicht) {
-                return ansicht.massstab * gekippt + ansicht.versatzY;
+                return ansicht.massstab.wert() * gekippt + ansicht.versatzY.wert();
             }
             return gekippt;
         };
@@ -536,9 +578,11 @@ class Schildkroete {
                 const double neuX = static_cast<double>(x);
                 const double neuY = static_cast<double>(y);
                 // Only a point beyond the doubles can be beyond the extended format.
-                if (!(std::fabs(neuX) <= std::numeric_limits<double>::max()) ||
-                    !(std::fabs(neuY) <= std::numeric_limits<double>::max())) [[unlikely]] {
-                    if (!istEndlich(x) || !istEndlich(y)) return false;
+                if constexpr (geprueft) {
+                    if (!(std::fabs(neuX) <= std::numeric_limits<double>::max()) ||
+                        !(std::fabs(neuY) <= std::numeric_limits<double>::max())) [[unlikely]] {
+                        if (!istEndlich(x) || !istEndlich(y)) return false;
+                    }
                 }
                 if (linie) {
                     ausdehnung.aufnehmen(kastenX, kastenY);
@@ -655,7 +699,7 @@ class Schildkroete {
         }
         if (halt == Halt::Ende && k < bis) halt = Halt::Zeichen;
         if constexpr (!geprueft) {
-            if (ungueltigeOperation()) {
+            if (messen ? ueberlaufOderUngueltig() : ungueltigeOperation()) {
                 ungueltigeOperationVergessen();
                 return std::nullopt;
             }
@@ -729,6 +773,7 @@ class Schildkroete {
         kipphoehe_ = kipphoehe;
         ansicht_ = ansicht;
         ansichtIdentisch_ = ansicht.identisch();
+        ansichtZerlegt_ = zerlegt(ansicht);
     }
 
     // A turtle position in the picture's pixels, unrounded: flipped, then placed by the view.
@@ -947,6 +992,8 @@ class Schildkroete {
     std::int32_t kipphoehe_ = 0;
     Ansicht ansicht_;
     bool ansichtIdentisch_ = true;
+    // The view as the fast loop reads it; none when it does not split exactly.
+    std::optional<ZerlegteAnsicht> ansichtZerlegt_;
     // The number of the flip height and view that pixels are converted with now.
     std::uint32_t abbildung_ = 0;
     bool vertauscht_ = false;

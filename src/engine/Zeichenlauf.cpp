@@ -5,6 +5,7 @@
 
 #include "engine/Ersetzung.h"
 #include "engine/Fehler.h"
+#include "engine/Kastenspeicher.h"
 #include "engine/Speicherbudget.h"
 #include "engine/Wortstrom.h"
 
@@ -12,23 +13,88 @@ namespace zolmira {
 
 namespace {
 
-// Measures the word of the quelle and lets the figure fill the surface from now on.
-Ausgang einpassen(Wortquelle& quelle, const Kurvendefinition& def, Laufumgebung& umgebung,
-                  const Zustand& zustand) {
-    Ausdehnung ausdehnung;
-    if (vermessen(quelle, def, zustand, umgebung, umgebung.dezimaltrenner(), ausdehnung) ==
-        Ausgang::Abgebrochen) {
-        return Ausgang::Abgebrochen;
+// The stored boxes that a fitted run may take instead of measuring, for the definition as the
+// run began. The box fits only while the definition stays that one: a change served at any
+// point, even one undone by the next, gives the walk other steps and turns from there on. So
+// every serving until the fit is done is followed by a look at the definition.
+class Kastenwahl {
+  public:
+    Kastenwahl() = default;
+    Kastenwahl(Kastenspeicher& speicher, const Kurvendefinition& def)
+        : speicher_(&speicher), anfang_(def) {}
+
+    // After a serving of events.
+    void bedient(const Kurvendefinition& def) {
+        if (speicher_ != nullptr && !(def == anfang_)) veraendert_ = true;
     }
+
+    // The stored box, while the definition has stayed the one the run began with.
+    std::optional<Ausdehnung> gespeichert(Laufumgebung& umgebung) const {
+        if (speicher_ == nullptr || veraendert_) return std::nullopt;
+        return speicher_->kasten(anfang_, umgebung.dezimaltrenner());
+    }
+
+    // Keeps a box measured throughout with the definition the run began with.
+    void merken(char dezimaltrenner, const Ausdehnung& ausdehnung) {
+        if (speicher_ != nullptr && !veraendert_)
+            speicher_->merken(anfang_, dezimaltrenner, ausdehnung);
+    }
+
+    const Kurvendefinition& anfang() const { return anfang_; }
+
+  private:
+    Kastenspeicher* speicher_ = nullptr;
+    Kurvendefinition anfang_;
+    bool veraendert_ = false;
+};
+
+// The run's own control, passed through to the measuring walk with a look at the definition
+// after every serving.
+class Messsteuerung final : public Laufsteuerung {
+  public:
+    Messsteuerung(Laufsteuerung& steuerung, const Kurvendefinition& def, Kastenwahl& kaesten)
+        : steuerung_(steuerung), def_(def), kaesten_(kaesten) {}
+
+    void ereignisseBedienen() override {
+        steuerung_.ereignisseBedienen();
+        kaesten_.bedient(def_);
+    }
+    bool abbruch() override { return steuerung_.abbruch(); }
+    bool bedientEreignisse() override { return steuerung_.bedientEreignisse(); }
+    bool bedienenFaellig() override { return steuerung_.bedienenFaellig(); }
+
+  private:
+    Laufsteuerung& steuerung_;
+    const Kurvendefinition& def_;
+    Kastenwahl& kaesten_;
+};
+
+// Lets the figure with this box fill the surface from now on.
+void einpassenIn(const Ausdehnung& ausdehnung, Laufumgebung& umgebung) {
     // A resize served while measuring has replaced the surface: the size is the one now.
     Zeichenflaeche& flaeche = umgebung.flaeche();
     umgebung.ansichtSetzen(
         eingepasst(ausdehnung, flaeche.breite(), flaeche.hoehe(), flaeche.kipphoehe()));
+}
+
+// Measures the word of the quelle and lets the figure fill the surface from now on.
+Ausgang einpassen(Wortquelle& quelle, const Kurvendefinition& def, Laufumgebung& umgebung,
+                  const Zustand& zustand, Kastenwahl& kaesten) {
+    Ausdehnung ausdehnung;
+    const char dezimaltrenner = umgebung.dezimaltrenner();
+    Messsteuerung steuerung(umgebung, def, kaesten);
+    if (vermessen(quelle, def, zustand, steuerung, dezimaltrenner, ausdehnung) ==
+        Ausgang::Abgebrochen) {
+        return Ausgang::Abgebrochen;
+    }
+    kaesten.merken(dezimaltrenner, ausdehnung);
+    einpassenIn(ausdehnung, umgebung);
     return Ausgang::Fertig;
 }
 
 // Rewrites the word in memory, pass by pass, shows it if "Speicher anzeigen" is on, walks it
-// and gives its memory back.
+// and gives its memory back. Such a word is measured every time: its passes read the rules
+// anew, and the display serves events of its own.
 Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
                           const Zustand& zustand) {
     std::string wort = def.Axiom;
@@ -40,7 +106,8 @@ Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
     }
     if (umgebung.einpassen()) {
         GespeichertesWort quelle(wort);
-        if (einpassen(quelle, def, umgebung, zustand) == Ausgang::Abgebrochen) {
+        Kastenwahl ohneSpeicher;
+        if (einpassen(quelle, def, umgebung, zustand, ohneSpeicher) == Ausgang::Abgebrochen) {
             return Ausgang::Abgebrochen;
         }
     }
@@ -53,27 +120,38 @@ Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
 
 // Rewrites and walks together, without the word in memory; the errors of rewriting come
 // before anything is drawn. Fitting rewrites twice, once to measure, once to draw: both
-// streams copy the definition now, so they make the same word.
-Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
-                        const Zustand& zustand) {
+// streams copy the definition now, so they make the same word. A stored box spares the
+// measuring stream, unless the definition changes before the fit.
+Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung, const Zustand& zustand,
+                        Kastenwahl& kaesten) {
     Wortstrom strom(def, def.Tiefe);
+    const bool mitEinpassen = umgebung.einpassen();
     std::optional<Wortstrom> messstrom;
-    if (umgebung.einpassen()) messstrom.emplace(def, def.Tiefe);
+    if (mitEinpassen && !kaesten.gespeichert(umgebung)) messstrom.emplace(def, def.Tiefe);
     const bool mitBedienung = umgebung.bedientEreignisse();
     const bool geprueft = strom.argumentePruefen([&] {
         if (!mitBedienung) return true;
         const BelegterSpeicher belegt(strom.gehalten());
         umgebung.ereignisseBedienen();
+        kaesten.bedient(def);
         return !umgebung.abbruch();
     });
     if (!geprueft) return Ausgang::Abgebrochen;
-    if (messstrom && einpassen(*messstrom, def, umgebung, zustand) == Ausgang::Abgebrochen) {
-        return Ausgang::Abgebrochen;
+    if (mitEinpassen) {
+        if (const auto kasten = kaesten.gespeichert(umgebung)) {
+            einpassenIn(*kasten, umgebung);
+        } else {
+            // The stream of the word as the run began, which the drawing stream makes too.
+            if (!messstrom) messstrom.emplace(kaesten.anfang(), kaesten.anfang().Tiefe);
+            if (einpassen(*messstrom, def, umgebung, zustand, kaesten) == Ausgang::Abgebrochen) {
+                return Ausgang::Abgebrochen;
+            }
+        }
     }
     return zeichnen(strom, def, zustand, umgebung, umgebung.dezimaltrenner());
 }
 
-Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
+Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung, Kastenwahl& kaesten) {
     umgebung.auswahlZuruecksetzen();
     const Zustand zustand = startzustand(def);
     bildLoeschen(umgebung.flaeche(), def.Hintergrundfarbe);
@@ -84,11 +162,25 @@ Ausgang ablaufen(const Kurvendefinition& def, Laufumgebung& umgebung) {
     // The display needs the whole word, and from the 40th pass on rewriting serves events
     // between passes; otherwise nothing needs the word in memory.
     const bool stroemen = !umgebung.wortAnzeigen() && def.Tiefe < StromTiefe;
-    const Ausgang ausgang = stroemen ? stroemendLaufen(def, umgebung, zustand)
+    const Ausgang ausgang = stroemen ? stroemendLaufen(def, umgebung, zustand, kaesten)
                                      : gespeichertLaufen(def, umgebung, zustand);
     if (ausgang == Ausgang::Abgebrochen) return Ausgang::Abgebrochen;
     umgebung.leerlaufHerstellen();
     return Ausgang::Fertig;
+}
+
+// The run, its failures restoring the idle state.
+Ausgang ablaufenOderAufraeumen(const Kurvendefinition& def, Laufumgebung& umgebung,
+                               Kastenwahl& kaesten) {
+    try {
+        return ablaufen(def, umgebung, kaesten);
+    } catch (const Fehler&) {
+        umgebung.leerlaufHerstellen();
+        throw;
+    } catch (const std::bad_alloc&) {
+        umgebung.leerlaufHerstellen();
+        throw Fehler(fehlertext::Arbeitsspeicher);
+    }
 }
 
 }  // namespace
@@ -102,15 +194,14 @@ Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand z
 }
 
 Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung) {
-    try {
-        return ablaufen(def, umgebung);
-    } catch (const Fehler&) {
-        umgebung.leerlaufHerstellen();
-        throw;
-    } catch (const std::bad_alloc&) {
-        umgebung.leerlaufHerstellen();
-        throw Fehler(fehlertext::Arbeitsspeicher);
-    }
+    Kastenwahl ohneSpeicher;
+    return ablaufenOderAufraeumen(def, umgebung, ohneSpeicher);
+}
+
+Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung,
+                    Kastenspeicher& kastenspeicher) {
+    Kastenwahl kaesten(kastenspeicher, def);
+    return ablaufenOderAufraeumen(def, umgebung, kaesten);
 }
 
 }  // namespace zolmira

@@ -302,6 +302,20 @@ std::int64_t quellversatz(std::int64_t k, std::int64_t quelle, std::int64_t ziel
     return static_cast<std::int64_t>(Int128{2 * k + 1} * quelle / (Int128{2} * ziel));
 }
 
+// How many pixels a line sets at most: none when it ends where it starts, its first alone when
+// it ends at one of the eight neighbours.
+enum class Kuerze { Null, EinPixel, Laenger };
+
+Kuerze kuerzeVon(const Schritt& schritt) {
+    const std::int64_t dx = std::int64_t{schritt.nachX} - schritt.vonX;
+    const std::int64_t dy = std::int64_t{schritt.nachY} - schritt.vonY;
+    if ((dx | dy) == 0) return Kuerze::Null;
+    // -1, 0 and 1 are the offsets whose successor lies in 0..2.
+    const bool nachbar =
+        static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2;
+    return nachbar ? Kuerze::EinPixel : Kuerze::Laenger;
+}
+
 }  // namespace
 
 Leinwand::Leinwand(std::int32_t breite, std::int32_t hoehe)
@@ -340,22 +354,52 @@ void Leinwand::lineTo(std::int32_t x, std::int32_t y) {
 }
 
 // The moves of the batch change nothing but the pen position, which ends at the last step.
+// A figure drawn small, fitted or zoomed out, takes most of its steps within one pixel: a line
+// that ends where it starts sets nothing, and one that ends at a neighbour sets only its first
+// pixel. Both are settled here without the line's arithmetic.
 void Leinwand::schritteZeichnen(std::span<const Schritt> schritte) {
     if (schritte.empty()) return;
     for (const Schritt& schritt : schritte) {
-        if (schritt.linie) linieZiehen(schritt.vonX, schritt.vonY, schritt.nachX, schritt.nachY);
+        if (!schritt.linie ||
+            jenseitsEinerKante(schritt.vonX, schritt.vonY, schritt.nachX, schritt.nachY)) {
+            continue;
+        }
+        switch (kuerzeVon(schritt)) {
+            case Kuerze::Null:
+                break;
+            case Kuerze::EinPixel:
+                erstesPixelZiehen(schritt.vonX, schritt.vonY);
+                break;
+            case Kuerze::Laenger:
+                linieImBildZiehen(schritt.vonX, schritt.vonY, schritt.nachX, schritt.nachY);
+                break;
+        }
     }
     stiftX_ = schritte.back().nachX;
     stiftY_ = schritte.back().nachY;
 }
 
+// The first pixel of a dotted line is on, so every pen sets it.
+void Leinwand::erstesPixelZiehen(std::int32_t x, std::int32_t y) {
+    const Puffer puffer{daten_.data(), breite_, hoehe_};
+    if (!imPuffer(puffer, x, y)) return;
+    mitMischung(stift_.modus, stift_.farbe, [&](auto mischen) { mischen(puffer.at(x, y)); });
+}
+
 void Leinwand::linieZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
-    // A line's pixels lie between its ends: two ends beyond the same edge leave nothing to
-    // draw. Deep figures reach far beyond the picture, and this is most of their lines.
-    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= breite_ && x1 >= breite_) ||
-        (y0 >= hoehe_ && y1 >= hoehe_)) {
-        return;
-    }
+    if (!jenseitsEinerKante(x0, y0, x1, y1)) linieImBildZiehen(x0, y0, x1, y1);
+}
+
+// A line's pixels lie between its ends: two ends beyond the same edge leave nothing to draw.
+// Deep figures reach far beyond the picture, and this is most of their lines.
+bool Leinwand::jenseitsEinerKante(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                  std::int32_t y1) const {
+    return (x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= breite_ && x1 >= breite_) ||
+           (y0 >= hoehe_ && y1 >= hoehe_);
+}
+
+void Leinwand::linieImBildZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                 std::int32_t y1) {
     const Linie linie(x0, y0, x1, y1);
     if (linie.anzahl() == 0) return;
     const Puffer puffer{daten_.data(), breite_, hoehe_};

@@ -72,6 +72,13 @@ class Leinwand : public Zeichenflaeche {
   private:
     // The line from (x0, y0) to (x1, y1) in the pen, its last pixel left out.
     void linieZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    // Whether both ends lie beyond the same edge of the canvas.
+    bool jenseitsEinerKante(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                            std::int32_t y1) const;
+    // linieZiehen for a line that jenseitsEinerKante leaves to draw.
+    void linieImBildZiehen(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    // A line from (x, y) to one of its eight neighbours: its first pixel alone.
+    void erstesPixelZiehen(std::int32_t x, std::int32_t y);
 
     std::int32_t breite_;
     std::int32_t hoehe_;

@@ -163,7 +163,8 @@ void TKurven::StartClick() {
         gezeichnet_ = Definition;
         if (!BildEinpassen->isChecked()) Figurenansicht = {};
     }
-    Laeufe.starten([this] { befehlAusfuehren([this] { zeichenlauf(Definition, lauf_); }); });
+    Laeufe.starten(
+        [this] { befehlAusfuehren([this] { zeichenlauf(Definition, lauf_, kaesten_); }); });
 }
 
 void TKurven::NeuClick() {
@@ -214,7 +215,7 @@ void TKurven::tiefeZeichnen(std::int32_t tiefe) {
         befehlAusfuehren([this, tiefe] {
             Kurvendefinition andereTiefe = Definition;
             andereTiefe.Tiefe = tiefe;
-            zeichenlauf(andereTiefe, lauf_);
+            zeichenlauf(andereTiefe, lauf_, kaesten_);
         });
     });
 }

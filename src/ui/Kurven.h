@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Ansicht.h"
+#include "engine/Kastenspeicher.h"
 #include "engine/Kurvendefinition.h"
 #include "engine/Verlauf.h"
 #include "files/Definitionsdatei.h"
@@ -260,6 +261,8 @@ class TKurven : public QMainWindow {
     friend class Kurvenlauf;
 
     Kurvenlauf lauf_;
+    // The box of the figure fitted last: Start again and a new size fit without measuring.
+    Kastenspeicher kaesten_;
     // The definition of the last run: a run of another one returns to the identity view.
     Kurvendefinition gezeichnet_;
     // The next run fits once; the next run keeps the view and shows no word.

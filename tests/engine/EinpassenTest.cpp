@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Aufzeichnung.h"
 #include "engine/Ansicht.h"
 #include "engine/Fehler.h"
+#include "engine/Kastenspeicher.h"
 #include "engine/Schildkroete.h"
 #include "engine/Zeichenlauf.h"
 
@@ -135,6 +137,22 @@ TEST_F(Vermessung, PunkteAusserhalbDes32BitBereichsKeinFehler) {
     EXPECT_EQ(ausdehnung.rechts, 2.0L * INT_MAX);
 }
 
+// Moves made huge by "<": 320 of them give a step of about 4e319, beyond the doubles but
+// finite in the extended format. The box takes such a point as infinite, without an error,
+// and measures on.
+TEST_F(Vermessung, PunktJenseitsDerDoublesMachtDenKastenUnendlich) {
+    EXPECT_EQ(vermiss("F" + mal("<99", 320) + "GGGGF" + mal("F+F-", 20)), "");
+    EXPECT_EQ(ausgang, Ausgang::Fertig);
+    EXPECT_EQ(ausdehnung.rechts, Ausdehnung::Unendlich);
+    EXPECT_EQ(ausdehnung.links, 100);
+}
+
+// With a step of about 2e4929, a few thousand moves leave the extended format: the measuring
+// walk fails at that move, before the argument behind it that would fail too.
+TEST_F(Vermessung, UeberlaufImSchrittIstDerFehler) {
+    EXPECT_EQ(vermiss(mal("<99", 4950) + mal("G", 10000) + "/ab"), fehlertext::Ueberlauf);
+}
+
 TEST_F(Vermessung, AbbruchNachDemSchritt) {
     steuerung.abbrechenBeiTest = 1;
     EXPECT_EQ(vermiss(mal("F", 100)), "");
@@ -245,18 +263,25 @@ class Einpasslauf : public Laufumgebung {
 
     Zeichenflaeche& flaeche() override { return flaeche_; }
     Ansicht ansicht() override { return ansicht_; }
-    bool einpassen() override { return true; }
     void ansichtSetzen(const Ansicht& ansicht) override {
         ansicht_ = ansicht;
         ++eingepasst;
     }
-    char dezimaltrenner() override { return '.'; }
-    void ereignisseBedienen() override { ++bedient; }
+    char dezimaltrenner() override { return trenner; }
+    void ereignisseBedienen() override {
+        ++bedient;
+        if (beimBedienen) beimBedienen(bedient);
+    }
     bool abbruch() override { return abbrechen; }
+    bool einpassen() override { return mitEinpassen; }
 
     int bedient = 0;
     int eingepasst = 0;
     bool abbrechen = false;
+    bool mitEinpassen = true;
+    char trenner = '.';
+    // A command served at the serving with this number (1-based).
+    std::function<void(int)> beimBedienen;
 
   private:
     Zeichenflaeche& flaeche_;
@@ -299,6 +324,152 @@ TEST(Einpasslauf, AbbruchBeimVermessenBeendetDenLauf) {
     EXPECT_GT(umgebung.bedient, 0);
     EXPECT_EQ(umgebung.eingepasst, 0);
     EXPECT_FALSE(zeichnetEtwas(flaeche.aufrufe()));
+}
+
+// What a run of the figure gave: the surface calls, the error and the servings of events.
+struct Laufergebnis {
+    test::Protokoll aufrufe;
+    std::string fehler;
+    int bedient = 0;
+};
+
+// Fitted runs of the Koch curve with events, with the store of boxes that the window keeps,
+// each compared with the run that measures every time.
+class GespeicherterKasten : public ::testing::Test {
+  protected:
+    GespeicherterKasten() { def.Tiefe = 4; }
+
+    // A run of def; with the store, or measuring as a run without one does.
+    Laufergebnis laufen(bool mitSpeicher, const std::function<void(int)>& beimBedienen = {}) {
+        test::Aufzeichnung flaeche;
+        Einpasslauf umgebung(flaeche);
+        umgebung.trenner = trenner;
+        umgebung.mitEinpassen = mitEinpassen;
+        umgebung.beimBedienen = beimBedienen;
+        Laufergebnis ergebnis;
+        ergebnis.fehler = fehlerVon([&] {
+            if (mitSpeicher) {
+                zeichenlauf(def, umgebung, kaesten);
+            } else {
+                zeichenlauf(def, umgebung);
+            }
+        });
+        ergebnis.aufrufe = flaeche.aufrufe();
+        ergebnis.bedient = umgebung.bedient;
+        return ergebnis;
+    }
+
+    // A run with the store that must be the run without one, the same calls and servings.
+    void wieOhneSpeicher(const std::function<void(int)>& beimBedienen = {}) {
+        const Kurvendefinition vorher = def;
+        const Laufergebnis gespeichert = laufen(true, beimBedienen);
+        const Kurvendefinition danach = def;
+        def = vorher;
+        const Laufergebnis gemessen = laufen(false, beimBedienen);
+        EXPECT_EQ(def, danach);
+        EXPECT_EQ(gespeichert.fehler, gemessen.fehler);
+        EXPECT_EQ(gespeichert.aufrufe, gemessen.aufrufe);
+        EXPECT_EQ(gespeichert.bedient, gemessen.bedient);
+    }
+
+    // The servings of a run that does not measure.
+    int bedientOhneMessen() {
+        mitEinpassen = false;
+        const int bedient = laufen(false).bedient;
+        mitEinpassen = true;
+        return bedient;
+    }
+
+    Kurvendefinition def = kochkurve();
+    Kastenspeicher kaesten;
+    char trenner = '.';
+    bool mitEinpassen = true;
+};
+
+// The first run measures, the second takes the box and draws the same figure in the same
+// place, with the servings of the drawing walk alone.
+TEST_F(GespeicherterKasten, ZweiterLaufMisstNicht) {
+    wieOhneSpeicher();
+    const Laufergebnis gemessen = laufen(false);
+    const Laufergebnis zweiter = laufen(true);
+    EXPECT_EQ(zweiter.aufrufe, gemessen.aufrufe);
+    EXPECT_TRUE(zeichnetEtwas(zweiter.aufrufe));
+    EXPECT_EQ(zweiter.bedient, bedientOhneMessen());
+    EXPECT_LT(zweiter.bedient, gemessen.bedient);
+}
+
+// Another definition is measured, and so is the first one again after it: one box is kept.
+TEST_F(GespeicherterKasten, AndereDefinitionWirdGemessen) {
+    wieOhneSpeicher();
+    def.Laenge = 3;
+    def.Winkelzuwachs = 90;
+    wieOhneSpeicher();
+    def = kochkurve();
+    def.Tiefe = 4;
+    wieOhneSpeicher();
+}
+
+// The decimal separator decides how an argument reads: "/.5" turns by a half with ".", and is
+// no number with ",", which the measuring walk finds before anything is drawn.
+TEST_F(GespeicherterKasten, AnderesDezimaltrennzeichenWirdGemessen) {
+    def.GeneratorF = "F+F--F+F/.5";
+    wieOhneSpeicher();
+    trenner = ',';
+    wieOhneSpeicher();
+    const Laufergebnis mitKomma = laufen(true);
+    EXPECT_EQ(mitKomma.fehler, "'.5' ist kein gültiger Gleitkommawert");
+    EXPECT_FALSE(zeichnetEtwas(mitKomma.aufrufe));
+}
+
+// A change served while measuring, even one the next serving undoes, gives the walk other
+// steps meanwhile: that box is nobody's, and the next run measures again.
+TEST_F(GespeicherterKasten, AenderungBeimMessenBleibtUngespeichert) {
+    const auto hinUndZurueck = [this](int bedient) {
+        if (bedient == 1) def.Laenge = 40;
+        if (bedient == 2) def.Laenge = kochkurve().Laenge;
+    };
+    const int messend = laufen(false).bedient;
+    ASSERT_GT(messend - bedientOhneMessen(), 2);
+    wieOhneSpeicher(hinUndZurueck);
+    wieOhneSpeicher();
+    const Laufergebnis dritter = laufen(true);
+    EXPECT_EQ(dritter.bedient, bedientOhneMessen());
+}
+
+// The stream checks the arguments at the word's end first, reading back over millions of
+// characters that vanish and serving meanwhile. A change served there comes before the fit:
+// the stored box is the figure's before the change, so the run measures after all, with a
+// stream of the word as the run began.
+TEST_F(GespeicherterKasten, AenderungVorDemEinpassenWirdGemessen) {
+    def.Axiom = "X";
+    def.GeneratorX = "F+F+F" + std::string(std::size_t{8} << 20, 'a');
+    def.Tiefe = 3;
+    def.Winkelzuwachs = 90;
+    wieOhneSpeicher();
+    const Laufergebnis zweiter = laufen(true);
+    EXPECT_EQ(zweiter.bedient, bedientOhneMessen());
+    ASSERT_GE(zweiter.bedient, 1);
+    wieOhneSpeicher([this](int bedient) {
+        if (bedient == 1) def.Laenge = 40;
+    });
+}
+
+// A run that fails or is abandoned while measuring keeps nothing: the next one measures again,
+// and fails again before it draws.
+TEST_F(GespeicherterKasten, FehlerUndAbbruchBleibenUngespeichert) {
+    def.Axiom = "F+F+F/3";
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const Laufergebnis ergebnis = laufen(true);
+        EXPECT_EQ(ergebnis.fehler, kBereich);
+        EXPECT_FALSE(zeichnetEtwas(ergebnis.aufrufe));
+    }
+    def = kochkurve();
+    test::Aufzeichnung flaeche;
+    Einpasslauf abbrechend(flaeche);
+    abbrechend.abbrechen = true;
+    EXPECT_EQ(zeichenlauf(def, abbrechend, kaesten), Ausgang::Abgebrochen);
+    const Laufergebnis danach = laufen(true);
+    EXPECT_GT(danach.bedient, bedientOhneMessen());
 }
 
 struct Ohnausdehnungsfall {

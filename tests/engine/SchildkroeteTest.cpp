@@ -555,6 +555,12 @@ void PrintTo(const Vergleichsfall& fall, std::ostream* aus) {
 
 // Small and moved, so that the random walks stay in range: the rounding of scaled points.
 const Ansicht kVerkleinert = {0.37L, 123.25L, -40.5L};
+// Offsets that need all 64 bits, as the offsets of a fitted or zoomed view do: their lower
+// bits decide the rounding of some points.
+const Ansicht kKrumm = {0.37L, 123.25L + 1 / 3.0L, -40.5L - 1 / 7.0L};
+// A scale below the doubles' range, which the fast loop cannot hold in two doubles: the whole
+// word is walked one character at a time, every point landing near the offset.
+const Ansicht kWinzig = {0x1.8p-1070L, 350.25L, 290.75L};
 
 class SchnelleSchleife : public Schildkroetenlauf,
                          public ::testing::WithParamInterface<Vergleichsfall> {
@@ -615,12 +621,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Vergleichsfall{5, true, false, false}, Vergleichsfall{6, true, true, false},
                       Vergleichsfall{7, true, false, true, kVerkleinert},
                       Vergleichsfall{8, true, true, true, kVerkleinert},
-                      Vergleichsfall{9, false, false, true, kVerkleinert}),
+                      Vergleichsfall{9, false, false, true, kVerkleinert},
+                      Vergleichsfall{10, true, true, true, kWinzig},
+                      Vergleichsfall{11, false, false, true, kKrumm}),
     [](const auto& info) {
         std::ostringstream name;
         PrintTo(info.param, &name);
         return name.str();
     });
+
+// An offset a half and a little more: the little decides the rounding only below the last
+// bit of a double, where a point near 350 still has bits of its own. The fast loop keeps
+// every bit of the view, so each step's pixel rounds up, as the plain walk's does.
+TEST_F(Schildkroetenlauf, AnsichtMitAllenBitsDesVersatzes) {
+    const long double versatz = 0.5L + 0x1p-55L;
+    const Ansicht ansicht = {1, versatz, versatz};
+    def.XStart = 350;
+    def.YStart = 290;
+    const std::string wort = "FFFF+FF+FFF-GF";
+    test::Ansichtsziel ziel(flaeche, ansicht);
+    ASSERT_EQ(zeichnen(wort, def, startzustand(def), ziel, steuerung, '.'), Ausgang::Fertig);
+    test::Aufzeichnung vergleich;
+    test::Vergleichsschildkroete(def, vergleich, ansicht).laufen(wort);
+    EXPECT_EQ(aufrufe(), vergleich.aufrufe());
+    ASSERT_GE(aufrufe().size(), 2u);
+    EXPECT_EQ(aufrufe()[0], "MoveTo(351,291)");
+    EXPECT_EQ(aufrufe()[1], "LineTo(361,291)");
+}
 
 TEST_F(Schildkroetenlauf, GleicheBildpunkteWieDieEinfacheRechnung) {
     def.XStart = 350;
