@@ -144,11 +144,11 @@ void ansichtZeichnenMessen(benchmark::State& state, long double zoom) {
     const auto def = schneeflocke10();
     const std::string wort = ersetztesWort(def);
     zolmira::Leinwand leinwand(700, 580);
-    zolmira::Flaechenlauf ziel(leinwand);
-    ziel.ansichtSetzen(zolmira::gezoomt(eingepassteAnsicht(def, wort), zoom, 350, 290));
     OhneFenster ohneFenster;
+    zolmira::Flaechenlauf lauf(leinwand, ohneFenster);
+    lauf.ansichtSetzen(zolmira::gezoomt(eingepassteAnsicht(def, wort), zoom, 350, 290));
     for (auto _ : state) {
-        zolmira::zeichnen(wort, def, zolmira::startzustand(def), ziel, ohneFenster, '.');
+        zolmira::zeichnen(wort, def, zolmira::startzustand(def), lauf, '.');
         benchmark::DoNotOptimize(leinwand.daten());
     }
 }

@@ -639,8 +639,9 @@ TEST_F(Schildkroetenlauf, AnsichtMitAllenBitsDesVersatzes) {
     def.XStart = 350;
     def.YStart = 290;
     const std::string wort = "FFFF+FF+FFF-GF";
-    test::Ansichtsziel ziel(flaeche, ansicht);
-    ASSERT_EQ(zeichnen(wort, def, startzustand(def), ziel, steuerung, '.'), Ausgang::Fertig);
+    Flaechenlauf lauf(flaeche, steuerung);
+    lauf.ansichtSetzen(ansicht);
+    ASSERT_EQ(zeichnen(wort, def, startzustand(def), lauf, '.'), Ausgang::Fertig);
     test::Aufzeichnung vergleich;
     test::Vergleichsschildkroete(def, vergleich, ansicht).laufen(wort);
     EXPECT_EQ(aufrufe(), vergleich.aufrufe());
