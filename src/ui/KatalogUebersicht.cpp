@@ -325,6 +325,14 @@ void TKatalogUebersicht::changeEvent(QEvent* ereignis) {
     }
 }
 
+void TKatalogUebersicht::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
 void TKatalogUebersicht::hideEvent(QHideEvent* ereignis) {
     QWidget::hideEvent(ereignis);
     groesseSichern();

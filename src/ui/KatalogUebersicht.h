@@ -69,6 +69,9 @@ class TKatalogUebersicht : public QWidget {
 
   protected:
     void changeEvent(QEvent* ereignis) override;
+    // Esc closes the window, as it closes the program's boxes; the main window's Esc stays its
+    // own.
+    void keyPressEvent(QKeyEvent* ereignis) override;
     // A hidden window draws nothing; shown again, it goes on.
     void hideEvent(QHideEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;

@@ -444,6 +444,16 @@ TEST_F(Uebersicht, GeschlossenZeichnetSieNichtWeiter) {
     EXPECT_EQ(fenster.gezeichnet(), 3);
 }
 
+// Esc in the search field or on the tiles closes the overview and leaves the main window
+// alone: no question whether to end the program.
+TEST_F(Uebersicht, EscSchliesstNurDieUebersicht) {
+    QTest::keyClick(oeffnen().SuchenEdit, Qt::Key_Escape);
+    EXPECT_FALSE(Kurven->Uebersicht->isVisible());
+    QTest::keyClick(oeffnen().Kacheln, Qt::Key_Escape);
+    EXPECT_FALSE(Kurven->Uebersicht->isVisible());
+    EXPECT_TRUE(boxen.texte().isEmpty());
+}
+
 TEST_F(Uebersicht, MerktSichSeineGroesse) {
     TKatalogUebersicht& fenster = oeffnen();
     fenster.resize(530, 410);
