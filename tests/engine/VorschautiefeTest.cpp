@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Testfiguren.h"
 #include "engine/Ersetzung.h"
 #include "engine/Fehler.h"
 #include "engine/Vorschautiefe.h"
@@ -24,10 +25,7 @@ Kurvendefinition figur(const std::string& axiom, std::int32_t tiefe, const std::
 
 std::size_t wortlaenge(Kurvendefinition def, std::int32_t tiefe) {
     def.Tiefe = tiefe;
-    std::string wort = def.Axiom;
-    Laufsteuerung ohneFenster;
-    ersetzen(def, wort, ohneFenster);
-    return wort.size();
+    return test::ersetztesWort(def).size();
 }
 
 struct Tiefenfall {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine/Testfiguren.h"
 #include "bildausgabe/Vorschau.h"
 #include "engine/Ersetzung.h"
 #include "engine/Vorschautiefe.h"
@@ -206,10 +207,7 @@ TEST_P(Katalogeintrag, WachstumGleichtDenGebautenWoertern) {
 
 std::size_t wortlaengeBei(Kurvendefinition def, std::int32_t tiefe) {
     def.Tiefe = tiefe;
-    std::string wort = def.Axiom;
-    Laufsteuerung ohneFenster;
-    ersetzen(def, wort, ohneFenster);
-    return wort.size();
+    return test::ersetztesWort(def).size();
 }
 
 // The catalogue overview's picture: at the deepest depth within the symbol budget, and with a
