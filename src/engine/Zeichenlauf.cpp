@@ -5,6 +5,7 @@
 
 #include "engine/Ersetzung.h"
 #include "engine/Fehler.h"
+#include "engine/Kastenrechnung.h"
 #include "engine/Kastenspeicher.h"
 #include "engine/Speicherbudget.h"
 #include "engine/Wortstrom.h"
@@ -13,28 +14,34 @@ namespace zolmira {
 
 namespace {
 
-// The stored boxes that a fitted run may take instead of measuring, for the definition as the
-// run began. The box fits only while the definition stays that one: a change served at any
-// point, even one undone by the next, gives the walk other steps and turns from there on. So
-// every serving until the fit is done is followed by a look at the definition.
+// The box that a fitted run may take instead of measuring, for the definition as the run
+// began: the one kept for it, or the one computed from its rules. Either fits only while the
+// definition stays that one: a change served at any point, even one undone by the next, gives
+// the walk other steps and turns from there on. So every serving until the fit is done is
+// followed by a look at the definition.
 class Kastenwahl {
   public:
-    Kastenwahl() = default;
-    Kastenwahl(Kastenspeicher& speicher, const Kurvendefinition& def)
-        : speicher_(&speicher), anfang_(def) {}
+    explicit Kastenwahl(const Kurvendefinition& def, Kastenspeicher* speicher = nullptr)
+        : speicher_(speicher), anfang_(def) {}
 
     // After a serving of events.
     void bedient(const Kurvendefinition& def) {
-        if (speicher_ != nullptr && !(def == anfang_)) veraendert_ = true;
+        if (!(def == anfang_)) veraendert_ = true;
     }
 
-    // The stored box, while the definition has stayed the one the run began with.
-    std::optional<Ausdehnung> gespeichert(Laufumgebung& umgebung) const {
-        if (speicher_ == nullptr || veraendert_) return std::nullopt;
-        return speicher_->kasten(anfang_, umgebung.dezimaltrenner());
+    // The box without a walk, while the definition has stayed the one the run began with.
+    std::optional<Ausdehnung> ohneGang(Laufumgebung& umgebung) {
+        if (veraendert_) return std::nullopt;
+        const char dezimaltrenner = umgebung.dezimaltrenner();
+        if (speicher_ != nullptr) {
+            if (auto gespeichert = speicher_->kasten(anfang_, dezimaltrenner)) return gespeichert;
+        }
+        auto berechnet = berechneteAusdehnung(anfang_);
+        if (berechnet) merken(dezimaltrenner, *berechnet);
+        return berechnet;
     }
 
-    // Keeps a box measured throughout with the definition the run began with.
+    // Keeps a box found throughout with the definition the run began with.
     void merken(char dezimaltrenner, const Ausdehnung& ausdehnung) {
         if (speicher_ != nullptr && !veraendert_)
             speicher_->merken(anfang_, dezimaltrenner, ausdehnung);
@@ -106,8 +113,8 @@ Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
     }
     if (umgebung.einpassen()) {
         GespeichertesWort quelle(wort);
-        Kastenwahl ohneSpeicher;
-        if (einpassen(quelle, def, umgebung, zustand, ohneSpeicher) == Ausgang::Abgebrochen) {
+        Kastenwahl gemessen(def);
+        if (einpassen(quelle, def, umgebung, zustand, gemessen) == Ausgang::Abgebrochen) {
             return Ausgang::Abgebrochen;
         }
     }
@@ -119,15 +126,12 @@ Ausgang gespeichertLaufen(const Kurvendefinition& def, Laufumgebung& umgebung,
 }
 
 // Rewrites and walks together, without the word in memory; the errors of rewriting come
-// before anything is drawn. Fitting rewrites twice, once to measure, once to draw: both
-// streams copy the definition now, so they make the same word. A stored box spares the
-// measuring stream, unless the definition changes before the fit.
+// before anything is drawn. Fitting takes the box without a walk where it can; otherwise it
+// rewrites twice, once to measure, once to draw: both streams are of the definition as the
+// run began, so they make the same word.
 Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung, const Zustand& zustand,
                         Kastenwahl& kaesten) {
     Wortstrom strom(def, def.Tiefe);
-    const bool mitEinpassen = umgebung.einpassen();
-    std::optional<Wortstrom> messstrom;
-    if (mitEinpassen && !kaesten.gespeichert(umgebung)) messstrom.emplace(def, def.Tiefe);
     const bool mitBedienung = umgebung.bedientEreignisse();
     const bool geprueft = strom.argumentePruefen([&] {
         if (!mitBedienung) return true;
@@ -137,13 +141,12 @@ Ausgang stroemendLaufen(const Kurvendefinition& def, Laufumgebung& umgebung, con
         return !umgebung.abbruch();
     });
     if (!geprueft) return Ausgang::Abgebrochen;
-    if (mitEinpassen) {
-        if (const auto kasten = kaesten.gespeichert(umgebung)) {
+    if (umgebung.einpassen()) {
+        if (const auto kasten = kaesten.ohneGang(umgebung)) {
             einpassenIn(*kasten, umgebung);
         } else {
-            // The stream of the word as the run began, which the drawing stream makes too.
-            if (!messstrom) messstrom.emplace(kaesten.anfang(), kaesten.anfang().Tiefe);
-            if (einpassen(*messstrom, def, umgebung, zustand, kaesten) == Ausgang::Abgebrochen) {
+            Wortstrom messstrom(kaesten.anfang(), kaesten.anfang().Tiefe);
+            if (einpassen(messstrom, def, umgebung, zustand, kaesten) == Ausgang::Abgebrochen) {
                 return Ausgang::Abgebrochen;
             }
         }
@@ -194,13 +197,13 @@ Ausgang zeichnen(const std::string& wort, const Kurvendefinition& def, Zustand z
 }
 
 Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung) {
-    Kastenwahl ohneSpeicher;
-    return ablaufenOderAufraeumen(def, umgebung, ohneSpeicher);
+    Kastenwahl kaesten(def);
+    return ablaufenOderAufraeumen(def, umgebung, kaesten);
 }
 
 Ausgang zeichenlauf(const Kurvendefinition& def, Laufumgebung& umgebung,
                     Kastenspeicher& kastenspeicher) {
-    Kastenwahl kaesten(kastenspeicher, def);
+    Kastenwahl kaesten(def, &kastenspeicher);
     return ablaufenOderAufraeumen(def, umgebung, kaesten);
 }
 

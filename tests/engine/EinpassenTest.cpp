@@ -210,6 +210,14 @@ Kurvendefinition kochkurve() {
     return def;
 }
 
+// The Koch curve with an empty branch behind it, which draws nothing more: its box comes from
+// the measuring walk, where the curve alone has it computed from its rules.
+Kurvendefinition gemesseneKochkurve() {
+    Kurvendefinition def = kochkurve();
+    def.Axiom += "[]";
+    return def;
+}
+
 struct Groesse {
     std::int32_t breite;
     std::int32_t hoehe;
@@ -316,7 +324,7 @@ TEST(Einpasslauf, SpaeterFehlerZeichnetNichts) {
 }
 
 TEST(Einpasslauf, AbbruchBeimVermessenBeendetDenLauf) {
-    Kurvendefinition def = kochkurve();
+    Kurvendefinition def = gemesseneKochkurve();
     test::Aufzeichnung flaeche;
     Einpasslauf umgebung(flaeche);
     umgebung.abbrechen = true;
@@ -380,7 +388,7 @@ class GespeicherterKasten : public ::testing::Test {
         return bedient;
     }
 
-    Kurvendefinition def = kochkurve();
+    Kurvendefinition def = gemesseneKochkurve();
     Kastenspeicher kaesten;
     char trenner = '.';
     bool mitEinpassen = true;
@@ -398,13 +406,25 @@ TEST_F(GespeicherterKasten, ZweiterLaufMisstNicht) {
     EXPECT_LT(zweiter.bedient, gemessen.bedient);
 }
 
+// The curve alone, of steps and turns only, has its box computed: its first run does not
+// measure, and draws what the measuring run draws.
+TEST_F(GespeicherterKasten, BerechneterKastenMisstNicht) {
+    const Laufergebnis gemessen = laufen(false);
+    def.Axiom = kochkurve().Axiom;
+    const Laufergebnis berechnet = laufen(false);
+    EXPECT_EQ(berechnet.fehler, "");
+    EXPECT_EQ(berechnet.aufrufe, gemessen.aufrufe);
+    EXPECT_EQ(berechnet.bedient, bedientOhneMessen());
+    EXPECT_LT(berechnet.bedient, gemessen.bedient);
+}
+
 // Another definition is measured, and so is the first one again after it: one box is kept.
 TEST_F(GespeicherterKasten, AndereDefinitionWirdGemessen) {
     wieOhneSpeicher();
     def.Laenge = 3;
     def.Winkelzuwachs = 90;
     wieOhneSpeicher();
-    def = kochkurve();
+    def = gemesseneKochkurve();
     def.Tiefe = 4;
     wieOhneSpeicher();
 }
@@ -463,7 +483,7 @@ TEST_F(GespeicherterKasten, FehlerUndAbbruchBleibenUngespeichert) {
         EXPECT_EQ(ergebnis.fehler, kBereich);
         EXPECT_FALSE(zeichnetEtwas(ergebnis.aufrufe));
     }
-    def = kochkurve();
+    def = gemesseneKochkurve();
     test::Aufzeichnung flaeche;
     Einpasslauf abbrechend(flaeche);
     abbrechend.abbrechen = true;

@@ -30,7 +30,7 @@ inline Kurvendefinition figur(const std::string& axiom, const std::string& gener
     def.Axiom = axiom;
     def.GeneratorF = generatorF;
     def.GeneratorX = generatorX;
-    def.GeneratorG = "G";
+    def.GeneratorG.assign(1, 'G');  // not = "G", which GCC 12 misreads as an overlapping copy
     def.Tiefe = tiefe;
     def.Laenge = laenge;
     def.Winkelzuwachs = winkelzuwachs;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Aufzeichnung.h"
+#include "Testfiguren.h"
+#include "engine/Kastenrechnung.h"
+#include "engine/Schildkroete.h"
+
+namespace zolmira {
+namespace {
+
+// The box as the measuring walk finds it on the stored word.
+Ausdehnung gemessen(const Kurvendefinition& def) {
+    const std::string wort = test::ersetztesWort(def);
+    GespeichertesWort quelle(wort);
+    test::Zaehlsteuerung steuerung;
+    Ausdehnung ausdehnung;
+    vermessen(quelle, def, startzustand(def), steuerung, '.', ausdehnung);
+    return ausdehnung;
+}
+
+std::vector<test::Testfigur> berechenbareFiguren() {
+    using test::figur;
+    Kurvendefinition schneeflocke;
+    startwerteSetzen(schneeflocke, 700, 580);
+    schneeflocke.Tiefe = 6;
+    Kurvendefinition drache = figur("FX", "", "X+YF+", 10, 4, 90, 0, 300, 200);
+    drache.GeneratorY = "-FX-Y";
+    return {
+        {"Schneeflocke", schneeflocke},
+        {"Drache", drache},
+        {"KochkurveNachLinks", figur("F", "F+F--F+F", "", 6, 10, 60, 180, 500, 100)},
+        {"RiesigeRichtung", figur("F", "F+F-F-F+F", "", 4, 5, 90, 2147483647)},
+        {"NegativeLaengeWeitAussen", figur("F", "F+F-F-F+F", "", 4, -3, 90, 0, -1000000, 2000000)},
+        {"BewegungenZwischenLinien", figur("FGF", "F+G-FF", "", 3, 5, 90)},
+        {"SchiefeWinkel", figur("F+F+F-F", "F+F+F-F", "", 4, 7, 7, 10)},
+        {"ZeichenVerschwinden", figur("Fxy+F", "Fab+Fc", "", 3, 6, 45)},
+        {"KleinbuchstabenOhneErsetzung", figur("FfgaF+gF", "", "", 0, 8, 33)},
+        {"NurBewegungen", figur("G+G-G", "GG", "", 2, 5, 90)},
+        {"OhneErsetzung", figur("F", "", "", 5, 5, 90)},
+    };
+}
+
+class Berechenbar : public ::testing::TestWithParam<test::Testfigur> {};
+
+// The box from the rules is the measured one, up to the last digits of the sums.
+TEST_P(Berechenbar, WieGemessen) {
+    const Kurvendefinition& def = GetParam().def;
+    const std::optional<Ausdehnung> berechnet = berechneteAusdehnung(def);
+    ASSERT_TRUE(berechnet.has_value());
+    const Ausdehnung messung = gemessen(def);
+    ASSERT_EQ(berechnet->leer(), messung.leer());
+    if (messung.leer()) return;
+    const double spanne =
+        std::max({1.0, messung.rechts - messung.links, messung.oben - messung.unten});
+    const double genau = 1e-12 * spanne;
+    EXPECT_NEAR(berechnet->links, messung.links, genau);
+    EXPECT_NEAR(berechnet->rechts, messung.rechts, genau);
+    EXPECT_NEAR(berechnet->unten, messung.unten, genau);
+    EXPECT_NEAR(berechnet->oben, messung.oben, genau);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figuren, Berechenbar, ::testing::ValuesIn(berechenbareFiguren()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Branches, swapped or reversed turns, arguments, and the stored word from the 40th pass on
+// are left to the walk; so are headings that turn further pass after pass, whose pieces never
+// repeat.
+std::vector<test::Testfigur> unberechenbareFiguren() {
+    using test::figur;
+    return {
+        {"Zweig", figur("F", "F[+F]F", "", 3, 5, 30)},
+        {"Tausch", figur("F", "F!+F", "", 3, 5, 30)},
+        {"Kehrt", figur("F", "F|F", "", 3, 5, 30)},
+        {"Argument", figur("F", "F/30F", "", 3, 5, 30)},
+        {"Skalierung", figur("F<05F", "", "", 0, 5, 30)},
+        {"VierzigDurchgaenge", figur("F", "F", "", 40, 5, 30)},
+        {"ImmerWeiterGedreht", figur("F", "F+F", "", 30, 5, 1)},
+    };
+}
+
+TEST(Kastenrechnung, UeberlaesstDemGangWasSieNichtKennt) {
+    for (const test::Testfigur& fall : unberechenbareFiguren()) {
+        EXPECT_FALSE(berechneteAusdehnung(fall.def).has_value()) << fall.name;
+    }
+}
+
+}  // namespace
+}  // namespace zolmira
