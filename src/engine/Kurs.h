@@ -119,6 +119,28 @@ class Richtungstabelle {
         // turned from here; they still count while they hold the heading turned to. The fast
         // loop turns by them instead of looking the heading up.
         mutable std::array<const Richtung*, 2> nachbarn{};
+        // The products cos * weite and sin * weite, as the fast loop computed them last, for
+        // the step length schrittweite (NaN: none yet). A step adds them as they are, which
+        // is the very sum of the product and the position, without the multiplications.
+        mutable double schrittweite = std::numeric_limits<double>::quiet_NaN();
+        mutable Zerlegt schrittX{};
+        mutable Zerlegt schrittY{};
+
+        // The products for weite, computed unless they are the ones kept. They split exactly:
+        // a product of at most 64 bits from a cosine or sine and an integer length is far
+        // from the ends of the doubles' range.
+        [[gnu::always_inline]] void schrittFuer(double weite) const {
+            if (schrittweite != weite) [[unlikely]]
+                schrittBerechnen(weite);
+        }
+
+        // Out of line, so that the loop reads the products from the entry, never from
+        // registers that the computation happened to leave them in.
+        [[gnu::noinline, gnu::cold]] void schrittBerechnen(double weite) const {
+            schrittX = Zerlegt::aus(cosZerlegt.wert() * weite);
+            schrittY = Zerlegt::aus(sinZerlegt.wert() * weite);
+            schrittweite = weite;
+        }
     };
 
     const Richtung& fuer(const Kurs& kurs) {

@@ -128,7 +128,9 @@ long double endlich(long double wert) {
 // fast loop tests once at its end instead of testing every value. In assembly, so that no
 // compiler goes by way of a 64-bit conversion, which would not set the flag.
 [[gnu::always_inline]] inline void gerundetAblegen(long double wert, std::int32_t& ziel) {
-    asm("fistl %0" : "=m"(ziel) : "t"(wert));
+    // Pops the value: the loop needs only the rounded pixel, and a copy that is still needed
+    // costs the compiler no more than the pop after a store that keeps it would.
+    asm("fistpl %0" : "=m"(ziel) : "t"(wert) : "st");
 }
 
 // The x87's flag of an invalid operation, set since it was last cleared: a conversion into an
@@ -532,7 +534,16 @@ class Schildkroete {
         const ZerlegteAnsicht ansicht = ansichtZerlegt_.value_or(ZerlegteAnsicht{});
         long double xPos = lage.XPos;
         long double yPos = lage.YPos;
+        // The step length, unless it is laenge, as it is after every line: then a step adds
+        // the products kept with its heading, and no register holds it.
         long double schrittlaenge = lage.Schrittlaenge;
+        const auto istLaenge = [&](long double weite) {
+            return weite == laenge && std::signbit(weite) == std::signbit(laenge);
+        };
+        bool schrittIstLaenge = istLaenge(schrittlaenge);
+        const auto aktuelleSchrittlaenge = [&]() -> long double {
+            return schrittIstLaenge ? laenge : schrittlaenge;
+        };
         Ausdehnung ausdehnung = messen ? *ausdehnung_ : Ausdehnung{};
         // While measuring: the position as the box takes it.
         double kastenX = static_cast<double>(xPos);
@@ -571,9 +582,17 @@ class Schildkroete {
         // The new point of a step of the given length; false when it leaves the 32-bit range
         // (while measuring: the finite range), with nothing changed. The old point is filled in
         // afterwards.
-        const auto schreiten = [&](long double weite, bool linie) {
-            const long double x = richtung->cosZerlegt.wert() * weite + xPos;
-            const long double y = richtung->sinZerlegt.wert() * weite + yPos;
+        const auto schreiten = [&](bool linie) {
+            long double x;
+            long double y;
+            if (linie || schrittIstLaenge) {
+                richtung->schrittFuer(laenge);
+                x = richtung->schrittX.wert() + xPos;
+                y = richtung->schrittY.wert() + yPos;
+            } else {
+                x = richtung->cosZerlegt.wert() * schrittlaenge + xPos;
+                y = richtung->sinZerlegt.wert() * schrittlaenge + yPos;
+            }
             if constexpr (messen) {
                 const double neuX = static_cast<double>(x);
                 const double neuY = static_cast<double>(y);
@@ -614,7 +633,7 @@ class Schildkroete {
             if (oben == stapelGrenze || oben < unterstesFreies) return false;
             oben->XPos = xPos;
             oben->YPos = yPos;
-            oben->Schrittlaenge = schrittlaenge;
+            oben->Schrittlaenge = aktuelleSchrittlaenge();
             oben->Winkel = Kurs::ausGanzzahl(richtung->ganz);
             oben->pixelBekannt = pixelBekannt && !messen;
             if (pixelBekannt && !messen) {
@@ -640,6 +659,7 @@ class Schildkroete {
             xPos = gemerkt.XPos;
             yPos = gemerkt.YPos;
             schrittlaenge = gemerkt.Schrittlaenge;
+            schrittIstLaenge = istLaenge(schrittlaenge);
             richtung = gemerkteRichtung;
             if (messen) {
                 kastenX = static_cast<double>(xPos);
@@ -658,13 +678,13 @@ class Schildkroete {
             const Schnell schnell = kSchnell[wort[k]];
             if (schnell == Schnell::Linie || schnell == Schnell::Bewegung) {
                 const bool linie = schnell == Schnell::Linie;
-                if (!pixelBekannt || !schreiten(linie ? laenge : schrittlaenge, linie)) {
+                if (!pixelBekannt || !schreiten(linie)) {
                     // The walk one character at a time converts the old point, or raises the
                     // error of the new one.
                     halt = Halt::Zeichen;
                     break;
                 }
-                if (linie) schrittlaenge = laenge;
+                if (linie) schrittIstLaenge = true;
                 ++k;
                 if (mitBedienung && (versatz + k) % 40 == 0) {
                     halt = Halt::Bedienen;
@@ -716,7 +736,7 @@ class Schildkroete {
         }
         lage.XPos = xPos;
         lage.YPos = yPos;
-        lage.Schrittlaenge = schrittlaenge;
+        lage.Schrittlaenge = aktuelleSchrittlaenge();
         lage.Winkel = Kurs::ausGanzzahl(richtung->ganz);
         puffer_.belegtBis(schritt);
         stapel_.obenSetzen(oben);
