@@ -4,6 +4,7 @@
 // turtle; the hot path lives here, inline.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -119,29 +120,25 @@ class Richtungstabelle {
         // turned from here; they still count while they hold the heading turned to. The fast
         // loop turns by them instead of looking the heading up.
         mutable std::array<const Richtung*, 2> nachbarn{};
-        // The products cos * weite and sin * weite, as the fast loop computed them last, for
-        // the step length schrittweite (NaN: none yet). A step adds them as they are, which
-        // is the very sum of the product and the position, without the multiplications.
-        mutable double schrittweite = std::numeric_limits<double>::quiet_NaN();
-        mutable Zerlegt schrittX{};
-        mutable Zerlegt schrittY{};
-
-        // The products for weite, computed unless they are the ones kept. They split exactly:
-        // a product of at most 64 bits from a cosine or sine and an integer length is far
-        // from the ends of the doubles' range.
-        [[gnu::always_inline]] void schrittFuer(double weite) const {
-            if (schrittweite != weite) [[unlikely]]
-                schrittBerechnen(weite);
-        }
-
-        // Out of line, so that the loop reads the products from the entry, never from
-        // registers that the computation happened to leave them in.
-        [[gnu::noinline, gnu::cold]] void schrittBerechnen(double weite) const {
-            schrittX = Zerlegt::aus(cosZerlegt.wert() * weite);
-            schrittY = Zerlegt::aus(sinZerlegt.wert() * weite);
-            schrittweite = weite;
-        }
+        // cos and sin times the table's step length. A step of that length adds them as they
+        // are, which is the very sum of the product and the position, without multiplying.
+        Zerlegt schrittX{};
+        Zerlegt schrittY{};
     };
+
+    // The step length whose products the entries hold: the fast loop sets the line length
+    // before it steps, which changes only when events are served. The products split
+    // exactly: a product of at most 64 bits from a cosine or sine and an integer length is
+    // far from the ends of the doubles' range.
+    void schrittweiteSetzen(double weite) {
+        if (std::bit_cast<std::uint64_t>(weite) == std::bit_cast<std::uint64_t>(schrittweite_)) {
+            return;
+        }
+        schrittweite_ = weite;
+        for (Eintrag& eintrag : eintraege_) {
+            if (eintrag.art != Art::Leer) schrittBerechnen(eintrag.richtung);
+        }
+    }
 
     const Richtung& fuer(const Kurs& kurs) {
         if (kurs.ganzzahlig()) {
@@ -200,14 +197,22 @@ class Richtungstabelle {
         return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ULL) >> (64 - kPlatzbits));
     }
 
-    static Richtung berechnen(long double winkel, std::int64_t ganz) {
+    Richtung berechnen(long double winkel, std::int64_t ganz) const {
         const long double bogen = (winkel / 180.0L) * kPi;
         const long double cos = cosl(bogen);
         const long double sin = sinl(bogen);
-        return {cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin), ganz};
+        Richtung richtung{cos, sin, Zerlegt::aus(cos), Zerlegt::aus(sin), ganz};
+        schrittBerechnen(richtung);
+        return richtung;
+    }
+
+    void schrittBerechnen(Richtung& richtung) const {
+        richtung.schrittX = Zerlegt::aus(richtung.cosZerlegt.wert() * schrittweite_);
+        richtung.schrittY = Zerlegt::aus(richtung.sinZerlegt.wert() * schrittweite_);
     }
 
     std::vector<Eintrag> eintraege_ = std::vector<Eintrag>(std::size_t{1} << kPlatzbits);
+    double schrittweite_ = std::numeric_limits<double>::quiet_NaN();  // none set yet
 };
 
 }  // namespace zolmira

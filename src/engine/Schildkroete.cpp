@@ -526,6 +526,7 @@ class Schildkroete {
         // The definition's fields change only in a serving, which ends the loop. As doubles,
         // which hold them exactly and which the x87 loads fastest.
         const double laenge = def_.Laenge;
+        richtungen_.schrittweiteSetzen(laenge);
         const std::int64_t zuwachs =
             vertauscht_ ? -std::int64_t{def_.Winkelzuwachs} : std::int64_t{def_.Winkelzuwachs};
         const bool blaetter = def_.Blaetter;
@@ -586,7 +587,6 @@ class Schildkroete {
             long double x;
             long double y;
             if (linie || schrittIstLaenge) {
-                richtung->schrittFuer(laenge);
                 x = richtung->schrittX.wert() + xPos;
                 y = richtung->schrittY.wert() + yPos;
             } else {
@@ -696,21 +696,22 @@ class Schildkroete {
                 }
                 continue;
             }
-            if (schnell == Schnell::Nichts) {
-                ++k;
-                continue;
-            }
-            if (schnell == Schnell::Merken) {
-                if (!merken()) break;
-                ++k;
-                continue;
-            }
+            // Turns come about as often as steps, so they are tested next.
             if (schnell == Schnell::Plus || schnell == Schnell::Minus) {
                 // A turn that the walk has not linked yet is left to it.
                 const auto* naechste = Richtungstabelle::nachbar(
                     *richtung, schnell == Schnell::Plus ? zuwachs : -zuwachs);
                 if (naechste == nullptr) break;
                 richtung = naechste;
+                ++k;
+                continue;
+            }
+            if (schnell == Schnell::Nichts) {
+                ++k;
+                continue;
+            }
+            if (schnell == Schnell::Merken) {
+                if (!merken()) break;
                 ++k;
                 continue;
             }
