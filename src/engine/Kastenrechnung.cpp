@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/Ersetzungstabelle.h"
 #include "engine/Kurs.h"
@@ -16,8 +17,9 @@ namespace zolmira {
 
 namespace {
 
-// Characters combined, beyond which the walk is the cheaper way to the box.
-constexpr std::size_t kHoechstarbeit = std::size_t{1} << 20;
+// Characters combined, beyond which the walk is the better way to the box: it bounds the
+// pieces kept, too, to a few megabytes, and the time to a few milliseconds without serving.
+constexpr std::size_t kHoechstarbeit = std::size_t{1} << 16;
 // Headings stay far from where the walk's heading leaves the integers.
 constexpr std::int64_t kHoechsterKurs = std::int64_t{1} << 40;
 
@@ -97,15 +99,40 @@ class Kastenrechnung {
 
   private:
     // The characters of text one after the other, each after durchgaenge passes, begun at the
-    // heading kurs.
+    // heading kurs. A "[" here stays a "[" through every pass, and so does a "]": a branch
+    // that closes within the text leaves its piece where it began, with a leaf at its end.
     Stueck folge(std::string_view text, std::int32_t durchgaenge, std::int64_t kurs) {
         Stueck ganzes;
+        std::vector<Stueck> zweiganfaenge;
         for (const char zeichen : text) {
             if (!moeglich_) break;
             if (++arbeit_ > kHoechstarbeit) moeglich_ = false;
-            ganzes.anhaengen(stueck(zeichen, durchgaenge, kurs + ganzes.drehung));
+            if (zeichen == '[') {
+                zweiganfaenge.push_back(ganzes);
+            } else if (zeichen == ']') {
+                // One without its "[" here closes a branch of the pieces around.
+                if (zweiganfaenge.empty()) moeglich_ = false;
+                if (!moeglich_) break;
+                zweigSchliessen(ganzes, zweiganfaenge.back());
+                zweiganfaenge.pop_back();
+            } else {
+                ganzes.anhaengen(stueck(zeichen, durchgaenge, kurs + ganzes.drehung));
+            }
         }
+        if (!zweiganfaenge.empty()) moeglich_ = false;
         return ganzes;
+    }
+
+    // Back to where the branch began, keeping what it drew, and its leaf: the box from the
+    // branch end 4 units right and up.
+    void zweigSchliessen(Stueck& ganzes, const Stueck& anfang) const {
+        if (def_.Blaetter) {
+            ganzes.aufnehmen(ganzes.x, ganzes.y);
+            ganzes.aufnehmen(ganzes.x + 4, ganzes.y + 4);
+        }
+        ganzes.x = anfang.x;
+        ganzes.y = anfang.y;
+        ganzes.drehung = anfang.drehung;
     }
 
     // What the character grows into after durchgaenge passes, begun at the heading kurs.

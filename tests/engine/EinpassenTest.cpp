@@ -210,11 +210,12 @@ Kurvendefinition kochkurve() {
     return def;
 }
 
-// The Koch curve with an empty branch behind it, which draws nothing more: its box comes from
-// the measuring walk, where the curve alone has it computed from its rules.
+// The Koch curve with a swap of the turns behind it, where no turn follows: it draws the same,
+// but its box comes from the measuring walk, where the curve alone has it computed from its
+// rules.
 Kurvendefinition gemesseneKochkurve() {
     Kurvendefinition def = kochkurve();
-    def.Axiom += "[]";
+    def.Axiom += "!";
     return def;
 }
 

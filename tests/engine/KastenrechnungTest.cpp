@@ -29,6 +29,10 @@ std::vector<test::Testfigur> berechenbareFiguren() {
     schneeflocke.Tiefe = 6;
     Kurvendefinition drache = figur("FX", "", "X+YF+", 10, 4, 90, 0, 300, 200);
     drache.GeneratorY = "-FX-Y";
+    Kurvendefinition pflanze = figur("X", "FF", "F[+X]F[-X]+X", 6, 2, 25, 90, 350, 10);
+    pflanze.Blaetter = true;
+    Kurvendefinition blaetterAmRand = figur("F", "F[+F]F[-F]F", "", 4, 9, 30, 45, -5, 3);
+    blaetterAmRand.Blaetter = true;
     return {
         {"Schneeflocke", schneeflocke},
         {"Drache", drache},
@@ -40,6 +44,10 @@ std::vector<test::Testfigur> berechenbareFiguren() {
         {"ZeichenVerschwinden", figur("Fxy+F", "Fab+Fc", "", 3, 6, 45)},
         {"KleinbuchstabenOhneErsetzung", figur("FfgaF+gF", "", "", 0, 8, 33)},
         {"NurBewegungen", figur("G+G-G", "GG", "", 2, 5, 90)},
+        {"PflanzeMitBlaettern", pflanze},
+        {"BlaetterAmRand", blaetterAmRand},
+        {"VerschachtelteZweigeOhneBlaetter", figur("F[-F]", "F[+F[-G-F]]F", "", 4, 7, 35)},
+        {"ZweigeImStartwort", figur("F[+F]F[[-F]+F]", "", "", 0, 9, 45)},
         {"OhneErsetzung", figur("F", "", "", 5, 5, 90)},
     };
 }
@@ -66,13 +74,14 @@ TEST_P(Berechenbar, WieGemessen) {
 INSTANTIATE_TEST_SUITE_P(Figuren, Berechenbar, ::testing::ValuesIn(berechenbareFiguren()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Branches, swapped or reversed turns, arguments, and the stored word from the 40th pass on
-// are left to the walk; so are headings that turn further pass after pass, whose pieces never
-// repeat.
+// Branches that close in another word than they open, swapped or reversed turns, arguments,
+// and the stored word from the 40th pass on are left to the walk; so are headings that turn
+// further pass after pass, whose pieces never repeat.
 std::vector<test::Testfigur> unberechenbareFiguren() {
     using test::figur;
     return {
-        {"Zweig", figur("F", "F[+F]F", "", 3, 5, 30)},
+        {"ZweigOhneEnde", figur("X]", "F", "F[+X", 3, 5, 30)},
+        {"EndeOhneZweig", figur("[X", "F", "F]+X", 3, 5, 30)},
         {"Tausch", figur("F", "F!+F", "", 3, 5, 30)},
         {"Kehrt", figur("F", "F|F", "", 3, 5, 30)},
         {"Argument", figur("F", "F/30F", "", 3, 5, 30)},
