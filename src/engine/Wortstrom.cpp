@@ -20,9 +20,9 @@ using namespace regeln;
 
 // A level's block holds this many characters, and kBlock bytes of slack for the copies.
 constexpr std::size_t kBlockgroesse = std::size_t{1} << 14;
-// Characters read at all levels after which the stream serves events itself, unless the
-// turtle served meanwhile: words whose characters vanish in later passes make little output
-// from much work.
+// Characters read at all levels, and written by a top level that takes several passes at
+// once, after which the stream serves events itself, unless the turtle served meanwhile:
+// words whose characters vanish in later passes make little output from much work.
 constexpr std::size_t kArbeit = GrosserAbschnitt;
 
 // The pieces of the top level's passes together hold at most this many characters: they stay

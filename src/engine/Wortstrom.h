@@ -37,7 +37,8 @@ class Wortstrom final : public Wortquelle {
 
     Stand naechster(Wortabschnitt& abschnitt, const Zwischendurch& zwischendurch) override;
     void bedient() override;
-    // The stream holds its copies and its blocks, whatever the length of the word.
+    // The stream holds its copies, its blocks and the top level's pieces, whatever the length
+    // of the word.
     std::size_t wortlaenge() const override;
     std::size_t gehalten() const override;
 

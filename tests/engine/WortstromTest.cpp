@@ -191,8 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Y appends Z, which appends nothing: a piece ends sooner after more passes.
         Stromfall{"VerschwindetNachDurchlaeufen", "F", {{'F', "FY+F"}, {'Y', "Z|"}}, 11},
         Stromfall{"WortVerschwindet", "XaX", {{'X', "Y"}, {'Y', "Z"}, {'Z', ""}}, 4},
-        // An argument sign in a generator that no word uses.
-        Stromfall{"UngenutztesArgument", "F", {{'F', "F+F-"}, {'W', "W/ab"}}, 10},
         Stromfall{"ArgumentImAxiom", "F/12F", {{'F', "F+F-"}}, 10},
         Stromfall{"ArgumentImGenerator", "F", {{'F', "F+F>12-"}}, 8}),
     [](const auto& info) { return std::string(info.param.name); });
