@@ -186,7 +186,6 @@ struct Wortstrom::Innen {
         while (ebene.ende < kBlockgroesse && !ebene.erschoepft) {
             if (!ebene.rest.empty()) {
                 restSchreiben(ebene);
-                if (!arbeitZaehlen(zwischendurch)) return false;
                 continue;
             }
             if (unten.verfuegbar() < kArgumentlaenge && !unten.erschoepft) {

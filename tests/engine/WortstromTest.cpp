@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A word of many characters from few read below: the characters written count as work, so
-// the stream serves as it does one pass a level.
+// the stream serves as it does one pass a level, and can be abandoned there.
 TEST(Wortstrom, GeschriebeneZeichenZaehlenAlsArbeit) {
     Kurvendefinition def;
     def.Axiom = "X";
@@ -205,6 +205,10 @@ TEST(Wortstrom, GeschriebeneZeichenZaehlenAlsArbeit) {
     test::Zaehlsteuerung steuerung;
     EXPECT_EQ(gestroemt(def, steuerung).wort, std::string(std::size_t{1} << 24, 'X'));
     EXPECT_GE(steuerung.bedient, 3);
+    test::Zaehlsteuerung abbrechend;
+    abbrechend.abbrechenBeiTest = 1;
+    EXPECT_EQ(gestroemt(def, abbrechend).fehler, "abgebrochen");
+    EXPECT_EQ(abbrechend.bedient, 1);
 }
 
 // Errors of rewriting, each at its pass; a sign without its characters at the end of the last
