@@ -96,6 +96,7 @@ class Ersetzungstabelle {
             stueckAblegen(symbol, stuecke[symbol]);
             laengstes_ = std::max(laengstes_, laenge_[symbol]);
         }
+        vorrat_.shrink_to_fit();  // held as long as the stream that takes the passes at once
     }
 
     // The bytes the pieces take.
