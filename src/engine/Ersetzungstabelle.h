@@ -50,6 +50,8 @@ inline std::size_t gesaettigtesProdukt(std::size_t a, std::size_t b) {
 }
 
 using Haeufigkeiten = std::array<std::size_t, 256>;
+// A piece for every byte.
+using Stuecke = std::array<std::string, 256>;
 
 // The position at which the pass fails: an argument sign among the last two characters
 // lacks its argument. The word's length when there is none.
@@ -83,6 +85,22 @@ class Ersetzungstabelle {
         for (unsigned char symbol : kSymbole) alle[symbol] = 1;
         fuellen(def, alle);
     }
+
+    // Prepares the pieces of several passes at once, for words without argument signs: what
+    // each symbol becomes after them.
+    void stueckeFuellen(const Stuecke& stuecke) {
+        vorrat_.clear();
+        laengstes_ = 1;
+        for (unsigned char symbol : kSymbole) {
+            if (kArten[symbol] == Art::Argument) continue;
+            stueckAblegen(symbol, stuecke[symbol]);
+            laengstes_ = std::max(laengstes_, laenge_[symbol]);
+        }
+        vorrat_.shrink_to_fit();  // held as long as the stream that takes the passes at once
+    }
+
+    // The bytes the pieces take.
+    std::size_t gehalten() const { return vorrat_.capacity(); }
 
     // The exact length of the next word, saturated instead of overflowing.
     std::size_t naechsteLaenge(const Haeufigkeiten& anzahl) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,100 @@ using namespace regeln;
 
 // A level's block holds this many characters, and kBlock bytes of slack for the copies.
 constexpr std::size_t kBlockgroesse = std::size_t{1} << 14;
-// Characters read at all levels after which the stream serves events itself, unless the
-// turtle served meanwhile: words whose characters vanish in later passes make little output
-// from much work.
+// Characters read at all levels, and written by a top level that takes several passes at
+// once, after which the stream serves events itself, unless the turtle served meanwhile:
+// words whose characters vanish in later passes make little output from much work.
 constexpr std::size_t kArbeit = GrosserAbschnitt;
+
+// The pieces of the top level's passes together hold at most this many characters: they stay
+// in the processor's cache while the top block is filled from them.
+constexpr std::size_t kStueckvorrat = std::size_t{1} << 16;
+
+using Vorkommen = std::array<bool, 256>;
+
+// The bytes that occur in some word of the rewriting: those of the axiom and of the pieces of
+// the symbols among them. Nothing when an argument sign occurs, which makes a character's
+// piece depend on the characters behind it.
+std::optional<Vorkommen> vorkommendOhneArgumente(const Ersetzungstabelle& tabelle,
+                                                 std::string_view axiom) {
+    Vorkommen vorkommend{};
+    std::string offen;  // bytes whose pieces are not read yet
+    std::string_view wort = axiom;
+    for (;;) {
+        for (const char zeichen : wort) {
+            const auto byte = static_cast<unsigned char>(zeichen);
+            if (vorkommend[byte]) continue;
+            if (kArten[byte] == Art::Argument) return std::nullopt;
+            vorkommend[byte] = true;
+            offen.push_back(zeichen);
+        }
+        if (offen.empty()) return vorkommend;
+        wort = tabelle.stueck(static_cast<unsigned char>(offen.back()));
+        offen.pop_back();
+    }
+}
+
+// What each byte that occurs becomes after one more pass, from what every byte became before:
+// its piece of one pass, each character replaced by what that character became.
+template <typename Wert, typename Anhaengen>
+std::array<Wert, 256> nachEinemDurchlauf(const Ersetzungstabelle& tabelle,
+                                         const Vorkommen& vorkommend,
+                                         const std::array<Wert, 256>& vorher, Anhaengen anhaengen) {
+    std::array<Wert, 256> nachher{};
+    for (std::size_t zeichen = 0; zeichen < nachher.size(); ++zeichen) {
+        if (!vorkommend[zeichen]) continue;
+        for (const char teil : tabelle.stueck(static_cast<unsigned char>(zeichen))) {
+            anhaengen(nachher[zeichen], vorher[static_cast<unsigned char>(teil)]);
+        }
+    }
+    return nachher;
+}
+
+// How many passes at once, up to hoechstens, keep the pieces of the bytes that occur, and
+// those of every pass before, within kStueckvorrat.
+std::size_t durchlaeufeImVorrat(const Ersetzungstabelle& tabelle, const Vorkommen& vorkommend,
+                                std::size_t hoechstens) {
+    const auto summieren = [](std::size_t& summe, std::size_t teil) {
+        summe = gesaettigteSumme(summe, teil);
+    };
+    Haeufigkeiten laenge{};
+    for (std::size_t zeichen = 0; zeichen < laenge.size(); ++zeichen) {
+        laenge[zeichen] = vorkommend[zeichen] ? 1 : 0;
+    }
+    std::size_t durchlaeufe = 0;
+    for (; durchlaeufe < hoechstens; ++durchlaeufe) {
+        const Haeufigkeiten naechste = nachEinemDurchlauf(tabelle, vorkommend, laenge, summieren);
+        std::size_t zusammen = 0;
+        for (const std::size_t einzeln : naechste) summieren(zusammen, einzeln);
+        if (zusammen > kStueckvorrat) break;
+        laenge = naechste;
+    }
+    return durchlaeufe;
+}
+
+// What each byte that occurs becomes after durchlaeufe passes.
+Stuecke mehrfachStuecke(const Ersetzungstabelle& tabelle, const Vorkommen& vorkommend,
+                        std::size_t durchlaeufe) {
+    Stuecke stuecke;
+    for (std::size_t zeichen = 0; zeichen < stuecke.size(); ++zeichen) {
+        if (vorkommend[zeichen]) stuecke[zeichen] = std::string(1, static_cast<char>(zeichen));
+    }
+    for (std::size_t durchlauf = 0; durchlauf < durchlaeufe; ++durchlauf) {
+        stuecke = nachEinemDurchlauf(
+            tabelle, vorkommend, stuecke,
+            [](std::string& stueck, const std::string& teil) { stueck += teil; });
+    }
+    return stuecke;
+}
 
 // One word of the rewriting, read forward: level 0 is the axiom, level k the word after k
 // passes. [lesen, ende) of the block are the characters that the level above has not read.
 struct Ebene {
     std::string block;
+    // What the characters of the level below append: one pass, or at the top several.
+    const Ersetzungstabelle* tabelle = nullptr;
+    // The characters written count as work too: the top's passes at once save the reading.
+    bool schreibenZaehlt = false;
     std::size_t lesen = 0;
     std::size_t ende = 0;
     // No character of the word comes after ende.
@@ -59,14 +145,33 @@ enum class Gelesen { Zeichen, Anfang, Abgebrochen };
 
 struct Wortstrom::Innen {
     Innen(const Kurvendefinition& def, std::int32_t tiefe)
-        : ebenen(static_cast<std::size_t>(std::max(tiefe, 0)) + 1) {
+        : durchlaeufe(static_cast<std::size_t>(std::max(tiefe, 0))) {
         tabelle.alleFuellen(def);
+        const std::size_t obenZusammen = obenMehrfachVorbereiten(def.Axiom);
+        ebenen.resize(durchlaeufe + 1 - (obenZusammen - 1));
         ebenen[0].block = def.Axiom;
         ebenen[0].ende = def.Axiom.size();
         ebenen[0].erschoepft = true;
         for (std::size_t stufe = 1; stufe < ebenen.size(); ++stufe) {
             ebenen[stufe].block.assign(kBlockgroesse + kBlock, '\0');
+            ebenen[stufe].tabelle = &tabelle;
         }
+        if (mehrfach) {
+            ebenen.back().tabelle = &*mehrfach;
+            ebenen.back().schreibenZaehlt = true;
+        }
+    }
+
+    // Without argument signs every character is rewritten on its own, so the top level can
+    // take several passes at once. Returns how many passes it takes.
+    std::size_t obenMehrfachVorbereiten(std::string_view axiom) {
+        if (durchlaeufe < 2) return 1;
+        const std::optional<Vorkommen> vorkommend = vorkommendOhneArgumente(tabelle, axiom);
+        if (!vorkommend) return 1;
+        const std::size_t zusammen = durchlaeufeImVorrat(tabelle, *vorkommend, durchlaeufe);
+        if (zusammen < 2) return 1;
+        mehrfach.emplace().stueckeFuellen(mehrfachStuecke(tabelle, *vorkommend, zusammen));
+        return zusammen;
     }
 
     // Fills the block of level stufe from the level below: afterwards it holds at least three
@@ -110,16 +215,21 @@ struct Wortstrom::Innen {
         } else {
             bis -= kArgumentlaenge - 1;
         }
-        const auto geschrieben =
-            tabelle.schreiben(unten.block.data(), unten.lesen, bis, ebene.block.data() + ebene.ende,
-                              ebene.block.data() + kBlockgroesse);
+        const auto geschrieben = ebene.tabelle->schreiben(unten.block.data(), unten.lesen, bis,
+                                                          ebene.block.data() + ebene.ende,
+                                                          ebene.block.data() + kBlockgroesse);
         if (geschrieben.bis == unten.lesen) {
             restBeginnen(ebene, unten);
             return;
         }
         arbeit += geschrieben.bis - unten.lesen;
         unten.lesen = geschrieben.bis;
-        ebene.ende = static_cast<std::size_t>(geschrieben.ende - ebene.block.data());
+        geschriebenBis(ebene, static_cast<std::size_t>(geschrieben.ende - ebene.block.data()));
+    }
+
+    void geschriebenBis(Ebene& ebene, std::size_t ende) {
+        if (ebene.schreibenZaehlt) arbeit += ende - ebene.ende;
+        ebene.ende = ende;
     }
 
     void restBeginnen(Ebene& ebene, Ebene& unten) {
@@ -128,16 +238,16 @@ struct Wortstrom::Innen {
             std::memcpy(ebene.argument.data(), zeichen, kArgumentlaenge);
             ebene.rest = std::string_view(ebene.argument.data(), kArgumentlaenge);
         } else {
-            ebene.rest = tabelle.stueck(static_cast<unsigned char>(*zeichen));
+            ebene.rest = ebene.tabelle->stueck(static_cast<unsigned char>(*zeichen));
         }
         ++unten.lesen;
         ++arbeit;
     }
 
-    static void restSchreiben(Ebene& ebene) {
+    void restSchreiben(Ebene& ebene) {
         const std::size_t anzahl = std::min(ebene.rest.size(), kBlockgroesse - ebene.ende);
         std::memcpy(ebene.block.data() + ebene.ende, ebene.rest.data(), anzahl);
-        ebene.ende += anzahl;
+        geschriebenBis(ebene, ebene.ende + anzahl);
         ebene.rest.remove_prefix(anzahl);
     }
 
@@ -182,7 +292,10 @@ struct Wortstrom::Innen {
         return std::string_view(ebene.argument.data(), kArgumentlaenge);
     }
 
+    std::size_t durchlaeufe;
     regeln::Ersetzungstabelle tabelle;
+    // The pieces of the top level when it takes several passes at once.
+    std::optional<regeln::Ersetzungstabelle> mehrfach;
     std::vector<Ebene> ebenen;
     std::size_t arbeit = 0;
     std::size_t versatz = 0;
@@ -195,7 +308,7 @@ Wortstrom::Wortstrom(const Kurvendefinition& def, std::int32_t tiefe)
 Wortstrom::~Wortstrom() = default;
 
 bool Wortstrom::argumentePruefen(const Zwischendurch& zwischendurch) {
-    for (std::size_t stufe = 0; stufe + 1 < innen_->ebenen.size(); ++stufe) {
+    for (std::size_t stufe = 0; stufe < innen_->durchlaeufe; ++stufe) {
         std::vector<Rueckwaerts> kette(stufe + 1);
         kette[0].position = innen_->ebenen[0].ende;
         for (int letzte = 0; letzte < 2; ++letzte) {
@@ -235,6 +348,7 @@ std::size_t Wortstrom::wortlaenge() const { return gehalten(); }
 std::size_t Wortstrom::gehalten() const {
     std::size_t bytes = 0;
     for (const Ebene& ebene : innen_->ebenen) bytes += ebene.block.capacity();
+    if (innen_->mehrfach) bytes += innen_->mehrfach->gehalten();
     return bytes;
 }
 

@@ -17,8 +17,10 @@ inline constexpr std::int32_t StromTiefe = 40;
 // whole: each pass is a level that rewrites the characters of the level below as the one
 // above asks for them, depth first, holding a small block per level. The characters reach
 // the turtle in exactly the order of the stored word; an argument sign reads its two
-// characters across the blocks. The axiom and the generators are copied when the stream is
-// made: commands served during the walk do not change its word.
+// characters across the blocks. A word without argument signs has every character rewritten
+// on its own: its top level takes several passes at once from a small table of pieces. The
+// axiom and the generators are copied when the stream is made: commands served during the
+// walk do not change its word.
 class Wortstrom final : public Wortquelle {
   public:
     // tiefe passes; none for 0 or less. tiefe < StromTiefe.
@@ -35,7 +37,8 @@ class Wortstrom final : public Wortquelle {
 
     Stand naechster(Wortabschnitt& abschnitt, const Zwischendurch& zwischendurch) override;
     void bedient() override;
-    // The stream holds its copies and its blocks, whatever the length of the word.
+    // The stream holds its copies, its blocks and the top level's pieces, whatever the length
+    // of the word.
     std::size_t wortlaenge() const override;
     std::size_t gehalten() const override;
 

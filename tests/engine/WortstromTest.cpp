@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Aufzeichnung.h"
@@ -78,29 +80,32 @@ Ergebnis gestroemt(const Kurvendefinition& def) {
     return gestroemt(def, steuerung);
 }
 
-// A word of random pieces: symbols, argument signs followed by any two characters, lower-case
-// letters, digits and blanks that vanish, brackets.
-std::string zufallswort(std::mt19937& zufall, std::size_t laenge) {
-    static const std::string kZeichen = "FFGXYEWZ+-![]|/\\<>fgx05 ";
-    std::uniform_int_distribution<std::size_t> wahl(0, kZeichen.size() - 1);
+// The characters of random words: symbols, argument signs followed by any two characters,
+// lower-case letters, digits and blanks that vanish, brackets.
+constexpr std::string_view kZufallszeichen = "FFGXYEWZ+-![]|/\\<>fgx05 ";
+// The same without argument signs: every character is rewritten on its own.
+constexpr std::string_view kZufallszeichenOhneArgumente = "FFGXYEWZ+-![]|fgx05 ";
+
+std::string zufallswort(std::mt19937& zufall, std::size_t laenge, std::string_view zeichen) {
+    std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
     std::string wort;
-    while (wort.size() < laenge) wort += kZeichen[wahl(zufall)];
+    while (wort.size() < laenge) wort += zeichen[wahl(zufall)];
     return wort;
 }
 
 // A random definition: each generator empty, short, or now and then longer than a block of
 // the stream; at the deepest depth below 39 whose word is rewritten without an error and
 // stays under 200,000 characters.
-Kurvendefinition zufallsdefinition(unsigned saat) {
+Kurvendefinition zufallsdefinition(unsigned saat, std::string_view zeichen = kZufallszeichen) {
     std::mt19937 zufall(saat);
     std::uniform_int_distribution<std::size_t> laenge(0, 6);
     std::uniform_int_distribution<int> selten(0, 20);
     Kurvendefinition def;
-    def.Axiom = zufallswort(zufall, 1 + laenge(zufall));
+    def.Axiom = zufallswort(zufall, 1 + laenge(zufall), zeichen);
     for (std::string* generator :
          {&def.GeneratorE, &def.GeneratorF, &def.GeneratorG, &def.GeneratorW, &def.GeneratorX,
           &def.GeneratorY, &def.GeneratorZ}) {
-        *generator = zufallswort(zufall, selten(zufall) == 0 ? 20'000 : laenge(zufall));
+        *generator = zufallswort(zufall, selten(zufall) == 0 ? 20'000 : laenge(zufall), zeichen);
         if (selten(zufall) == 0) generator->clear();
     }
     for (def.Tiefe = 1; def.Tiefe < StromTiefe - 1; ++def.Tiefe) {
@@ -111,11 +116,8 @@ Kurvendefinition zufallsdefinition(unsigned saat) {
     return def;
 }
 
-class Zufallsdefinitionen : public ::testing::TestWithParam<unsigned> {};
-
 // At every depth up to the chosen one, and at the next when its pass fails.
-TEST_P(Zufallsdefinitionen, GleichesWortWieImSpeicher) {
-    Kurvendefinition def = zufallsdefinition(GetParam());
+void wieImSpeicherBisZurTiefe(Kurvendefinition def) {
     const std::int32_t tiefste = def.Tiefe;
     for (def.Tiefe = 0; def.Tiefe <= tiefste + 1; ++def.Tiefe) {
         const Ergebnis erwartet = gespeichert(def);
@@ -124,8 +126,90 @@ TEST_P(Zufallsdefinitionen, GleichesWortWieImSpeicher) {
     }
 }
 
+class Zufallsdefinitionen : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Zufallsdefinitionen, GleichesWortWieImSpeicher) {
+    wieImSpeicherBisZurTiefe(zufallsdefinition(GetParam()));
+}
+
+// Where the top level takes several passes at once.
+TEST_P(Zufallsdefinitionen, OhneArgumenteGleichesWortWieImSpeicher) {
+    wieImSpeicherBisZurTiefe(zufallsdefinition(GetParam(), kZufallszeichenOhneArgumente));
+}
+
 INSTANTIATE_TEST_SUITE_P(Wortstrom, Zufallsdefinitionen, ::testing::Range(1u, 121u),
                          [](const auto& info) { return "Saat" + std::to_string(info.param); });
+
+// Definitions whose words have no argument sign, where the top level takes several passes at
+// once, and their neighbours that keep one pass a level.
+struct Stromfall {
+    const char* name;
+    std::string axiom;
+    std::vector<std::pair<char, std::string>> generatoren;
+    std::int32_t tiefe;
+};
+
+void PrintTo(const Stromfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+Kurvendefinition definitionVon(const Stromfall& fall) {
+    Kurvendefinition def;
+    def.Axiom = fall.axiom;
+    for (const auto& [symbol, wort] : fall.generatoren) {
+        for (const Wortstelle& stelle : Wortstellen) {
+            if (stelle.symbol == symbol) def.*stelle.wort = wort;
+        }
+    }
+    def.Tiefe = fall.tiefe;
+    return def;
+}
+
+class MehrereDurchlaeufe : public ::testing::TestWithParam<Stromfall> {};
+
+TEST_P(MehrereDurchlaeufe, GleichesWortWieImSpeicher) {
+    const Kurvendefinition def = definitionVon(GetParam());
+    const Ergebnis erwartet = gespeichert(def);
+    ASSERT_EQ(erwartet.fehler, "");
+    EXPECT_EQ(gestroemt(def), erwartet);
+}
+
+const std::pair<char, std::string> kSchneeflocke{'F', "F-F++F-F"};
+// Its piece after two passes is longer than a block of the stream.
+const std::pair<char, std::string> kLangesF{'F', "F" + std::string(20'000, '+') + "G"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Wortstrom, MehrereDurchlaeufe,
+    ::testing::Values(
+        Stromfall{"TiefeNull", "F++F", {kSchneeflocke}, 0},
+        Stromfall{"TiefeEins", "F++F", {kSchneeflocke}, 1},
+        // All passes at once, straight from the axiom.
+        Stromfall{"AlleDurchlaeufeAusDemAxiom", "F++F++F", {kSchneeflocke}, 5},
+        // More passes than the table of pieces takes: levels below the top.
+        Stromfall{"TiefeUeberDemVorrat", "F++F++F", {kSchneeflocke}, 9},
+        Stromfall{"StueckLaengerAlsBlock", "F-F", {kLangesF, {'G', "GF"}}, 3},
+        Stromfall{"ZeichenVerschwinden", "aF b", {{'F', "Fx+G[y]"}, {'G', "-F0"}}, 12},
+        Stromfall{"LeereGeneratoren", "FXF", {{'F', "F+XG"}, {'X', "XY-"}, {'G', ""}}, 14},
+        // Y appends Z, which appends nothing: a piece ends sooner after more passes.
+        Stromfall{"VerschwindetNachDurchlaeufen", "F", {{'F', "FY+F"}, {'Y', "Z|"}}, 11},
+        Stromfall{"WortVerschwindet", "XaX", {{'X', "Y"}, {'Y', "Z"}, {'Z', ""}}, 4},
+        Stromfall{"ArgumentImAxiom", "F/12F", {{'F', "F+F-"}}, 10},
+        Stromfall{"ArgumentImGenerator", "F", {{'F', "F+F>12-"}}, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A word of many characters from few read below: the characters written count as work, so
+// the stream serves as it does one pass a level, and can be abandoned there.
+TEST(Wortstrom, GeschriebeneZeichenZaehlenAlsArbeit) {
+    Kurvendefinition def;
+    def.Axiom = "X";
+    def.GeneratorX = "XX";
+    def.Tiefe = 24;
+    test::Zaehlsteuerung steuerung;
+    EXPECT_EQ(gestroemt(def, steuerung).wort, std::string(std::size_t{1} << 24, 'X'));
+    EXPECT_GE(steuerung.bedient, 3);
+    test::Zaehlsteuerung abbrechend;
+    abbrechend.abbrechenBeiTest = 1;
+    EXPECT_EQ(gestroemt(def, abbrechend).fehler, "abgebrochen");
+    EXPECT_EQ(abbrechend.bedient, 1);
+}
 
 // Errors of rewriting, each at its pass; a sign without its characters at the end of the last
 // word is the turtle's error, not rewriting's.
