@@ -365,6 +365,12 @@ constexpr std::array<Schnell, 256> schnellTabelle() {
 
 constexpr std::array<Schnell, 256> kSchnell = schnellTabelle();
 
+// A "]" in the fast loop: the step before which it put the pixel back, and the pixel.
+struct Ruecksprung {
+    const Schritt* vor;
+    Pixel pixel;
+};
+
 // Why the fast loop stopped.
 enum class Halt : std::uint8_t {
     Ende,     // the end of the stretch
@@ -543,18 +549,22 @@ class Schildkroete {
         // While measuring: the position as the box takes it.
         double kastenX = static_cast<double>(xPos);
         double kastenY = static_cast<double>(yPos);
-        Schritt* schritt = puffer_.frei();
+        Schritt* const erster = puffer_.frei();
+        Schritt* schritt = erster;
         const Schritt* const pufferEnde = puffer_.ende();
         // Whether the pixel of the position is known for this flip height and view; a step
-        // needs it, as its old point. Measuring needs none.
+        // needs it. Measuring needs none.
         bool pixelBekannt = messen || (lage.pixelBekannt && lage.pixelAbbildung == abbildung);
-        Pixel pixel = lage.pixel;
         Lage* const stapelBoden = stapel_.boden();
         Lage* oben = stapel_.oben();
         const Lage* const stapelGrenze = stapel_.grenze();
         // Without the tests the loop may have to be walked again from here, so it must leave
         // the states saved before it as they are.
         const Lage* const unterstesFreies = geprueft ? stapelBoden : oben;
+        // Where a "]" put the pixel back: the next step begins there instead of at the end of
+        // the one before.
+        std::array<Ruecksprung, 64> ruecksprunge;
+        std::size_t anzahlRuecksprunge = 0;
 
         // The pixel of a position, unrounded, as bildX and bildY compute it.
         const auto pixelX = [&](long double x) {
@@ -570,8 +580,9 @@ class Schildkroete {
             }
             return gekippt;
         };
-        // A step from the position and its pixel; false when the new point leaves the 32-bit
-        // range (while measuring: the finite range), with nothing changed.
+        // The new point of a step of the given length; false when it leaves the 32-bit range
+        // (while measuring: the finite range), with nothing changed. The old point is filled in
+        // afterwards.
         const auto schreiten = [&](bool linie) {
             long double x;
             long double y;
@@ -608,18 +619,16 @@ class Schildkroete {
                 }
                 gerundetAblegen(bildX, schritt->nachX);
                 gerundetAblegen(bildY, schritt->nachY);
-                schritt->vonX = pixel.x;
-                schritt->vonY = pixel.y;
                 schritt->linie = linie;
-                pixel = {schritt->nachX, schritt->nachY};
                 ++schritt;
             }
             xPos = x;
             yPos = y;
             return true;
         };
-        // "[": the state with the pixel of the position. False when the stack is full, or when
-        // the state would take the place of one saved before the loop.
+        // "[": the state with the pixel of the position, which a step converted with this very
+        // flip height and view before and so lies in range. False when the stack is full, or
+        // when the state would take the place of one saved before the loop.
         const auto merken = [&]() {
             if (oben == stapelGrenze || oben < unterstesFreies) return false;
             oben->XPos = xPos;
@@ -628,7 +637,8 @@ class Schildkroete {
             oben->Winkel = Kurs::ausGanzzahl(richtung->ganz);
             oben->pixelBekannt = pixelBekannt && !messen;
             if (pixelBekannt && !messen) {
-                oben->pixel = pixel;
+                gerundetAblegen(pixelX(xPos), oben->pixel.x);
+                gerundetAblegen(pixelY(yPos), oben->pixel.y);
                 oben->pixelAbbildung = abbildung;
             }
             ++oben;
@@ -639,7 +649,8 @@ class Schildkroete {
             if (oben == stapelBoden) return true;
             const Lage& gemerkt = oben[-1];
             if (blaetter || !gemerkt.Winkel.ganzzahlig()) return false;
-            if (!messen && (!gemerkt.pixelBekannt || gemerkt.pixelAbbildung != abbildung)) {
+            if (!messen && (!gemerkt.pixelBekannt || gemerkt.pixelAbbildung != abbildung ||
+                            anzahlRuecksprunge == ruecksprunge.size())) {
                 return false;
             }
             const Richtungstabelle::Richtung* gemerkteRichtung =
@@ -654,7 +665,7 @@ class Schildkroete {
                 kastenX = static_cast<double>(xPos);
                 kastenY = static_cast<double>(yPos);
             } else {
-                pixel = gemerkt.pixel;
+                ruecksprunge[anzahlRuecksprunge++] = {schritt, gemerkt.pixel};
             }
             pixelBekannt = true;
             --oben;
@@ -717,7 +728,8 @@ class Schildkroete {
         if constexpr (messen) {
             *ausdehnung_ = ausdehnung;
         } else {
-            lage.pixel = pixel;
+            lage.pixel = alteBildpunkteEintragen(erster, schritt, lage.pixel,
+                                                 {ruecksprunge.data(), anzahlRuecksprunge});
             if (pixelBekannt) {
                 lage.pixelBekannt = true;
                 lage.pixelAbbildung = abbildung;
@@ -731,6 +743,24 @@ class Schildkroete {
         stapel_.obenSetzen(oben);
         i = k;
         return halt;
+    }
+
+    // Fills in where the steps from erster to ende begin: each where the one before ended, or
+    // where a "]" before it put the pixel back; the first where the walk stood. Returns the
+    // pixel where the walk stands after them.
+    static Pixel alteBildpunkteEintragen(Schritt* erster, const Schritt* ende, Pixel pixel,
+                                         std::span<const Ruecksprung> ruecksprunge) {
+        auto ruecksprung = ruecksprunge.begin();
+        for (Schritt* neu = erster; neu != ende; ++neu) {
+            for (; ruecksprung != ruecksprunge.end() && ruecksprung->vor == neu; ++ruecksprung) {
+                pixel = ruecksprung->pixel;
+            }
+            neu->vonX = pixel.x;
+            neu->vonY = pixel.y;
+            pixel = {neu->nachX, neu->nachY};
+        }
+        for (; ruecksprung != ruecksprunge.end(); ++ruecksprung) pixel = ruecksprung->pixel;
+        return pixel;
     }
 
     // A step at every 40th position: serves and tests the abort flag, unless serving now
