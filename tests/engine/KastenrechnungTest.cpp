@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "Aufzeichnung.h"
@@ -22,34 +23,36 @@ Ausdehnung gemessen(const Kurvendefinition& def) {
     return ausdehnung;
 }
 
+// The shared edge figures made of steps, turns and branches alone, and more such figures.
 std::vector<test::Testfigur> berechenbareFiguren() {
     using test::figur;
-    Kurvendefinition schneeflocke;
-    startwerteSetzen(schneeflocke, 700, 580);
-    schneeflocke.Tiefe = 6;
+    const std::vector<std::string> gemeinsame = {"Schneeflocke",   "PflanzeMitBlaettern",
+                                                 "BlaetterAmRand", "RiesigeRichtung",
+                                                 "WeitAusserhalb", "UeberDenRandHinaus"};
+    const std::vector<test::Testfigur> alle = test::testfiguren();
+    std::vector<test::Testfigur> figuren;
+    for (const std::string& name : gemeinsame) {
+        const auto gefunden = std::ranges::find_if(
+            alle, [&](const test::Testfigur& figur) { return figur.name == name; });
+        if (gefunden == alle.end()) throw std::logic_error("keine gemeinsame Figur " + name);
+        figuren.push_back(*gefunden);
+    }
     Kurvendefinition drache = figur("FX", "", "X+YF+", 10, 4, 90, 0, 300, 200);
     drache.GeneratorY = "-FX-Y";
-    Kurvendefinition pflanze = figur("X", "FF", "F[+X]F[-X]+X", 6, 2, 25, 90, 350, 10);
-    pflanze.Blaetter = true;
-    Kurvendefinition blaetterAmRand = figur("F", "F[+F]F[-F]F", "", 4, 9, 30, 45, -5, 3);
-    blaetterAmRand.Blaetter = true;
-    return {
-        {"Schneeflocke", schneeflocke},
+    const std::vector<test::Testfigur> weitere = {
         {"Drache", drache},
         {"KochkurveNachLinks", figur("F", "F+F--F+F", "", 6, 10, 60, 180, 500, 100)},
-        {"RiesigeRichtung", figur("F", "F+F-F-F+F", "", 4, 5, 90, 2147483647)},
-        {"NegativeLaengeWeitAussen", figur("F", "F+F-F-F+F", "", 4, -3, 90, 0, -1000000, 2000000)},
         {"BewegungenZwischenLinien", figur("FGF", "F+G-FF", "", 3, 5, 90)},
         {"SchiefeWinkel", figur("F+F+F-F", "F+F+F-F", "", 4, 7, 7, 10)},
         {"ZeichenVerschwinden", figur("Fxy+F", "Fab+Fc", "", 3, 6, 45)},
         {"KleinbuchstabenOhneErsetzung", figur("FfgaF+gF", "", "", 0, 8, 33)},
         {"NurBewegungen", figur("G+G-G", "GG", "", 2, 5, 90)},
-        {"PflanzeMitBlaettern", pflanze},
-        {"BlaetterAmRand", blaetterAmRand},
+        {"OhneErsetzung", figur("F", "", "", 5, 5, 90)},
         {"VerschachtelteZweigeOhneBlaetter", figur("F[-F]", "F[+F[-G-F]]F", "", 4, 7, 35)},
         {"ZweigeImStartwort", figur("F[+F]F[[-F]+F]", "", "", 0, 9, 45)},
-        {"OhneErsetzung", figur("F", "", "", 5, 5, 90)},
     };
+    figuren.insert(figuren.end(), weitere.begin(), weitere.end());
+    return figuren;
 }
 
 class Berechenbar : public ::testing::TestWithParam<test::Testfigur> {};
