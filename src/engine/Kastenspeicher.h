@@ -8,11 +8,12 @@
 
 namespace zolmira {
 
-// The box of the figure measured last, with the definition and the decimal separator it was
-// measured for: a fitted run of the same definition again (Start once more, a new window
-// size) takes the box from here instead of walking the word a second time. Together they
-// decide the box: the word, the start, the steps, the turns, the leaves and how arguments
-// read. A run keeps a box only when nothing changed the definition while it was measured.
+// The box of the figure found last, measured or computed from its rules, with the definition
+// and the decimal separator it was found for: a fitted run of the same definition again
+// (Start once more, a new window size) takes the box from here instead of finding it again.
+// Together they decide the box: the word, the start, the steps, the turns, the leaves and how
+// arguments read. A run keeps a box only when nothing changed the definition while it was
+// measured.
 class Kastenspeicher {
   public:
     // The box measured for def and dezimaltrenner; none when the last one was for another.

@@ -580,9 +580,9 @@ class Schildkroete {
             }
             return gekippt;
         };
-        // The new point of a step of the given length; false when it leaves the 32-bit range
-        // (while measuring: the finite range), with nothing changed. The old point is filled in
-        // afterwards.
+        // The new point of a line, or of a move by the step length; false when it leaves the
+        // 32-bit range (while measuring: the finite range), with nothing changed. The old point
+        // is filled in afterwards.
         const auto schreiten = [&](bool linie) {
             long double x;
             long double y;
