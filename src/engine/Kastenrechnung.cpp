@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Aktionen.h"
 #include "engine/Ersetzungstabelle.h"
 #include "engine/Kurs.h"
 #include "engine/Wortstrom.h"
@@ -22,28 +23,6 @@ namespace {
 constexpr std::size_t kHoechstarbeit = std::size_t{1} << 16;
 // Headings stay far from where the walk's heading leaves the integers.
 constexpr std::int64_t kHoechsterKurs = std::int64_t{1} << 40;
-
-// What a character does in the walk, as far as the words computed here go.
-enum class Wirkung : std::uint8_t { Nichts, Linie, Bewegung, Plus, Minus, Andere };
-
-Wirkung wirkungVon(char zeichen) {
-    switch (zeichen) {
-        case 'F':
-            return Wirkung::Linie;
-        case 'G':
-            return Wirkung::Bewegung;
-        case '+':
-            return Wirkung::Plus;
-        case '-':
-            return Wirkung::Minus;
-        default:
-            // "f" sets the step length to Laenge, which it is throughout such a walk; "g" and
-            // the other letters do nothing.
-            return std::string_view("/\\|<>![]").find(zeichen) == std::string_view::npos
-                       ? Wirkung::Nichts
-                       : Wirkung::Andere;
-    }
-}
 
 constexpr long double kUnendlich = std::numeric_limits<long double>::infinity();
 
@@ -163,29 +142,31 @@ class Kastenrechnung {
     // The character walked at the heading kurs.
     Stueck schritt(char zeichen, std::int64_t kurs) {
         Stueck einzeln;
-        switch (wirkungVon(zeichen)) {
-            case Wirkung::Nichts:
+        const Aktion aktion = kAktionen[static_cast<unsigned char>(zeichen)];
+        switch (aktion) {
+            case Aktion::Nichts:
+            case Aktion::LaengeSetzen:  // to Laenge, which it is throughout such a walk
                 break;
-            case Wirkung::Linie:
-            case Wirkung::Bewegung: {
+            case Aktion::Linie:
+            case Aktion::Bewegung: {
                 const Richtungstabelle::Richtung& richtung =
                     richtungen_.fuer(Kurs::ausGanzzahl(kurs));
                 const long double laenge = def_.Laenge;
                 einzeln.x = richtung.cos * laenge;
                 einzeln.y = richtung.sin * laenge;
-                if (wirkungVon(zeichen) == Wirkung::Linie) {
+                if (aktion == Aktion::Linie) {
                     einzeln.aufnehmen(0, 0);
                     einzeln.aufnehmen(einzeln.x, einzeln.y);
                 }
                 break;
             }
-            case Wirkung::Plus:
+            case Aktion::Plus:
                 einzeln.drehung = def_.Winkelzuwachs;
                 break;
-            case Wirkung::Minus:
+            case Aktion::Minus:
                 einzeln.drehung = -std::int64_t{def_.Winkelzuwachs};
                 break;
-            case Wirkung::Andere:
+            default:  // swapped or reversed turns, arguments, scaling; folge takes branches
                 moeglich_ = false;
                 break;
         }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Aktionen.h"
 #include "engine/Fehler.h"
 #include "engine/Kurs.h"
 #include "engine/Speicherbudget.h"
@@ -25,69 +26,6 @@
 namespace zolmira {
 
 namespace {
-
-// What a character does. The table goes by the folded character ("a" to "z" read as "A" to
-// "Z"), except that only an unfolded "F" or "G" takes a step: "f" just resets the step
-// length, and "g" does nothing.
-enum class Aktion : std::uint8_t {
-    Nichts,
-    Linie,         // "F": step length := Laenge, then a step that draws
-    Bewegung,      // "G": a step that only moves
-    LaengeSetzen,  // "f"
-    Plus,
-    Minus,
-    Links,
-    Rechts,
-    Kehrt,
-    Verkleinern,
-    Vergroessern,
-    Tauschen,
-    Merken,
-    Zurueck
-};
-
-constexpr Aktion aktionVon(unsigned char gefaltet) {
-    switch (gefaltet) {
-        case 'F':
-            return Aktion::LaengeSetzen;
-        case '+':
-            return Aktion::Plus;
-        case '-':
-            return Aktion::Minus;
-        case '/':
-            return Aktion::Links;
-        case '\\':
-            return Aktion::Rechts;
-        case '|':
-            return Aktion::Kehrt;
-        case '<':
-            return Aktion::Verkleinern;
-        case '>':
-            return Aktion::Vergroessern;
-        case '!':
-            return Aktion::Tauschen;
-        case '[':
-            return Aktion::Merken;
-        case ']':
-            return Aktion::Zurueck;
-        default:
-            return Aktion::Nichts;
-    }
-}
-
-constexpr std::array<Aktion, 256> aktionsTabelle() {
-    std::array<Aktion, 256> tabelle{};
-    for (unsigned zeichen = 0; zeichen < 256; ++zeichen) {
-        const bool klein = zeichen >= 'a' && zeichen <= 'z';
-        tabelle[zeichen] =
-            aktionVon(static_cast<unsigned char>(klein ? zeichen - 'a' + 'A' : zeichen));
-    }
-    tabelle['F'] = Aktion::Linie;
-    tabelle['G'] = Aktion::Bewegung;
-    return tabelle;
-}
-
-constexpr std::array<Aktion, 256> kAktionen = aktionsTabelle();
 
 // The throws stay out of line so that the checks on the hot path inline to a compare.
 [[noreturn, gnu::cold, gnu::noinline]] void fehlschlagen(const char* text) { throw Fehler(text); }
