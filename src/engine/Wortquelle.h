@@ -1,21 +1,49 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/Kurvendefinition.h"
 
 namespace zolmira {
 
 // A piece of the word that the turtle walks: the characters from position versatz (0-based)
 // on. The first anzahl of them are to be walked; behind them stand at least the two that an
-// argument sign needs, unless the word ends within zeichen.
+// argument sign needs, unless the word ends within zeichen or has no argument sign.
 struct Wortabschnitt {
     std::string_view zeichen;
     std::size_t anzahl = 0;
     std::size_t versatz = 0;
     // No character of the word follows zeichen.
     bool letzter = true;
+};
+
+// What a symbol of the word grows into in the passes still to come: the characters of the
+// word from the stream's position on.
+struct Wortstueck {
+    char symbol;
+    std::int32_t durchgaenge;
+    std::size_t laenge;
+    // The axiom and generators that the word is rewritten with.
+    const Kurvendefinition& regeln;
+};
+
+enum class Stueckurteil {
+    Ausgelassen,  // walked without its characters: the stream goes on behind the piece
+    Zerlegen,     // ask again of the pieces it is made of
+    Ganz,         // hand on all of its characters, asking nothing of its parts
+    Nie           // and ask nothing more for the rest of the word
+};
+
+// Asked by a stream before it hands on a piece that might be left out, once everything
+// before it is walked.
+class Stueckpruefer {
+  public:
+    virtual ~Stueckpruefer() = default;
+    virtual Stueckurteil pruefen(const Wortstueck& stueck) = 0;
 };
 
 // Where the turtle gets its word from, piece by piece: a word in memory, or the stream that
@@ -35,6 +63,9 @@ class Wortquelle {
     // The turtle served events: long work without output serves again only after as much
     // work as from the start.
     virtual void bedient() {}
+    // From now on the source asks pruefer of the pieces it knows, when it knows any; none
+    // stops the asking.
+    virtual void stueckpruefungSetzen(Stueckpruefer* /*pruefer*/) {}
     // The bytes that the word adds to the turtle's stack in the budget.
     virtual std::size_t wortlaenge() const = 0;
     // The bytes held while the run waits in a serving.

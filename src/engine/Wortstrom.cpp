@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Baumstrom.h"
 #include "engine/Ersetzungstabelle.h"
 #include "engine/Fehler.h"
 #include "engine/Laufsteuerung.h"
@@ -20,100 +21,17 @@ using namespace regeln;
 
 // A level's block holds this many characters, and kBlock bytes of slack for the copies.
 constexpr std::size_t kBlockgroesse = std::size_t{1} << 14;
-// Characters read at all levels, and written by a top level that takes several passes at
-// once, after which the stream serves events itself, unless the turtle served meanwhile:
-// words whose characters vanish in later passes make little output from much work.
+// Characters read at all levels, after which the stream serves events itself, unless the
+// turtle served meanwhile: words whose characters vanish in later passes make little output
+// from much work.
 constexpr std::size_t kArbeit = GrosserAbschnitt;
-
-// The pieces of the top level's passes together hold at most this many characters: they stay
-// in the processor's cache while the top block is filled from them.
-constexpr std::size_t kStueckvorrat = std::size_t{1} << 16;
-
-using Vorkommen = std::array<bool, 256>;
-
-// The bytes that occur in some word of the rewriting: those of the axiom and of the pieces of
-// the symbols among them. Nothing when an argument sign occurs, which makes a character's
-// piece depend on the characters behind it.
-std::optional<Vorkommen> vorkommendOhneArgumente(const Ersetzungstabelle& tabelle,
-                                                 std::string_view axiom) {
-    Vorkommen vorkommend{};
-    std::string offen;  // bytes whose pieces are not read yet
-    std::string_view wort = axiom;
-    for (;;) {
-        for (const char zeichen : wort) {
-            const auto byte = static_cast<unsigned char>(zeichen);
-            if (vorkommend[byte]) continue;
-            if (kArten[byte] == Art::Argument) return std::nullopt;
-            vorkommend[byte] = true;
-            offen.push_back(zeichen);
-        }
-        if (offen.empty()) return vorkommend;
-        wort = tabelle.stueck(static_cast<unsigned char>(offen.back()));
-        offen.pop_back();
-    }
-}
-
-// What each byte that occurs becomes after one more pass, from what every byte became before:
-// its piece of one pass, each character replaced by what that character became.
-template <typename Wert, typename Anhaengen>
-std::array<Wert, 256> nachEinemDurchlauf(const Ersetzungstabelle& tabelle,
-                                         const Vorkommen& vorkommend,
-                                         const std::array<Wert, 256>& vorher, Anhaengen anhaengen) {
-    std::array<Wert, 256> nachher{};
-    for (std::size_t zeichen = 0; zeichen < nachher.size(); ++zeichen) {
-        if (!vorkommend[zeichen]) continue;
-        for (const char teil : tabelle.stueck(static_cast<unsigned char>(zeichen))) {
-            anhaengen(nachher[zeichen], vorher[static_cast<unsigned char>(teil)]);
-        }
-    }
-    return nachher;
-}
-
-// How many passes at once, up to hoechstens, keep the pieces of the bytes that occur, and
-// those of every pass before, within kStueckvorrat.
-std::size_t durchlaeufeImVorrat(const Ersetzungstabelle& tabelle, const Vorkommen& vorkommend,
-                                std::size_t hoechstens) {
-    const auto summieren = [](std::size_t& summe, std::size_t teil) {
-        summe = gesaettigteSumme(summe, teil);
-    };
-    Haeufigkeiten laenge{};
-    for (std::size_t zeichen = 0; zeichen < laenge.size(); ++zeichen) {
-        laenge[zeichen] = vorkommend[zeichen] ? 1 : 0;
-    }
-    std::size_t durchlaeufe = 0;
-    for (; durchlaeufe < hoechstens; ++durchlaeufe) {
-        const Haeufigkeiten naechste = nachEinemDurchlauf(tabelle, vorkommend, laenge, summieren);
-        std::size_t zusammen = 0;
-        for (const std::size_t einzeln : naechste) summieren(zusammen, einzeln);
-        if (zusammen > kStueckvorrat) break;
-        laenge = naechste;
-    }
-    return durchlaeufe;
-}
-
-// What each byte that occurs becomes after durchlaeufe passes.
-Stuecke mehrfachStuecke(const Ersetzungstabelle& tabelle, const Vorkommen& vorkommend,
-                        std::size_t durchlaeufe) {
-    Stuecke stuecke;
-    for (std::size_t zeichen = 0; zeichen < stuecke.size(); ++zeichen) {
-        if (vorkommend[zeichen]) stuecke[zeichen] = std::string(1, static_cast<char>(zeichen));
-    }
-    for (std::size_t durchlauf = 0; durchlauf < durchlaeufe; ++durchlauf) {
-        stuecke = nachEinemDurchlauf(
-            tabelle, vorkommend, stuecke,
-            [](std::string& stueck, const std::string& teil) { stueck += teil; });
-    }
-    return stuecke;
-}
 
 // One word of the rewriting, read forward: level 0 is the axiom, level k the word after k
 // passes. [lesen, ende) of the block are the characters that the level above has not read.
 struct Ebene {
     std::string block;
-    // What the characters of the level below append: one pass, or at the top several.
+    // What the characters of the level below append.
     const Ersetzungstabelle* tabelle = nullptr;
-    // The characters written count as work too: the top's passes at once save the reading.
-    bool schreibenZaehlt = false;
     std::size_t lesen = 0;
     std::size_t ende = 0;
     // No character of the word comes after ende.
@@ -147,8 +65,7 @@ struct Wortstrom::Innen {
     Innen(const Kurvendefinition& def, std::int32_t tiefe)
         : durchlaeufe(static_cast<std::size_t>(std::max(tiefe, 0))) {
         tabelle.alleFuellen(def);
-        const std::size_t obenZusammen = obenMehrfachVorbereiten(def.Axiom);
-        ebenen.resize(durchlaeufe + 1 - (obenZusammen - 1));
+        ebenen.resize(durchlaeufe + 1);
         ebenen[0].block = def.Axiom;
         ebenen[0].ende = def.Axiom.size();
         ebenen[0].erschoepft = true;
@@ -156,22 +73,6 @@ struct Wortstrom::Innen {
             ebenen[stufe].block.assign(kBlockgroesse + kBlock, '\0');
             ebenen[stufe].tabelle = &tabelle;
         }
-        if (mehrfach) {
-            ebenen.back().tabelle = &*mehrfach;
-            ebenen.back().schreibenZaehlt = true;
-        }
-    }
-
-    // Without argument signs every character is rewritten on its own, so the top level can
-    // take several passes at once. Returns how many passes it takes.
-    std::size_t obenMehrfachVorbereiten(std::string_view axiom) {
-        if (durchlaeufe < 2) return 1;
-        const std::optional<Vorkommen> vorkommend = vorkommendOhneArgumente(tabelle, axiom);
-        if (!vorkommend) return 1;
-        const std::size_t zusammen = durchlaeufeImVorrat(tabelle, *vorkommend, durchlaeufe);
-        if (zusammen < 2) return 1;
-        mehrfach.emplace().stueckeFuellen(mehrfachStuecke(tabelle, *vorkommend, zusammen));
-        return zusammen;
     }
 
     // Fills the block of level stufe from the level below: afterwards it holds at least three
@@ -227,10 +128,7 @@ struct Wortstrom::Innen {
         geschriebenBis(ebene, static_cast<std::size_t>(geschrieben.ende - ebene.block.data()));
     }
 
-    void geschriebenBis(Ebene& ebene, std::size_t ende) {
-        if (ebene.schreibenZaehlt) arbeit += ende - ebene.ende;
-        ebene.ende = ende;
-    }
+    void geschriebenBis(Ebene& ebene, std::size_t ende) { ebene.ende = ende; }
 
     void restBeginnen(Ebene& ebene, Ebene& unten) {
         const char* zeichen = unten.block.data() + unten.lesen;
@@ -294,8 +192,6 @@ struct Wortstrom::Innen {
 
     std::size_t durchlaeufe;
     regeln::Ersetzungstabelle tabelle;
-    // The pieces of the top level when it takes several passes at once.
-    std::optional<regeln::Ersetzungstabelle> mehrfach;
     std::vector<Ebene> ebenen;
     std::size_t arbeit = 0;
     std::size_t versatz = 0;
@@ -303,11 +199,14 @@ struct Wortstrom::Innen {
 };
 
 Wortstrom::Wortstrom(const Kurvendefinition& def, std::int32_t tiefe)
-    : innen_(std::make_unique<Innen>(def, tiefe)) {}
+    : baum_(Baumstrom::fuer(def, tiefe)) {
+    if (!baum_) innen_ = std::make_unique<Innen>(def, tiefe);
+}
 
 Wortstrom::~Wortstrom() = default;
 
 bool Wortstrom::argumentePruefen(const Zwischendurch& zwischendurch) {
+    if (baum_) return true;
     for (std::size_t stufe = 0; stufe < innen_->durchlaeufe; ++stufe) {
         std::vector<Rueckwaerts> kette(stufe + 1);
         kette[0].position = innen_->ebenen[0].ende;
@@ -324,6 +223,7 @@ bool Wortstrom::argumentePruefen(const Zwischendurch& zwischendurch) {
 
 Wortquelle::Stand Wortstrom::naechster(Wortabschnitt& abschnitt,
                                        const Zwischendurch& zwischendurch) {
+    if (baum_) return baum_->naechster(abschnitt, zwischendurch);
     Innen& innen = *innen_;
     Ebene& oben = innen.ebenen.back();
     oben.lesen += innen.gegeben;
@@ -341,14 +241,24 @@ Wortquelle::Stand Wortstrom::naechster(Wortabschnitt& abschnitt,
     return Stand::Abschnitt;
 }
 
-void Wortstrom::bedient() { innen_->arbeit = 0; }
+void Wortstrom::bedient() {
+    if (baum_) {
+        baum_->bedient();
+    } else {
+        innen_->arbeit = 0;
+    }
+}
+
+void Wortstrom::stueckpruefungSetzen(Stueckpruefer* pruefer) {
+    if (baum_) baum_->stueckpruefungSetzen(pruefer);
+}
 
 std::size_t Wortstrom::wortlaenge() const { return gehalten(); }
 
 std::size_t Wortstrom::gehalten() const {
+    if (baum_) return baum_->gehalten();
     std::size_t bytes = 0;
     for (const Ebene& ebene : innen_->ebenen) bytes += ebene.block.capacity();
-    if (innen_->mehrfach) bytes += innen_->mehrfach->gehalten();
     return bytes;
 }
 

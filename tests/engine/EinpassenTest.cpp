@@ -457,13 +457,13 @@ TEST_F(GespeicherterKasten, AenderungBeimMessenBleibtUngespeichert) {
     EXPECT_EQ(dritter.bedient, bedientOhneMessen());
 }
 
-// The stream checks the arguments at the word's end first, reading back over millions of
-// characters that vanish and serving meanwhile. A change served there comes before the fit:
-// the stored box is the figure's before the change, so the run measures after all, with a
-// stream of the word as the run began.
+// The stream of a word with argument signs checks them at the word's end first, reading back
+// over millions of characters that vanish and serving meanwhile. A change served there comes
+// before the fit: the stored box is the figure's before the change, so the run measures after
+// all, with a stream of the word as the run began.
 TEST_F(GespeicherterKasten, AenderungVorDemEinpassenWirdGemessen) {
     def.Axiom = "X";
-    def.GeneratorX = "F+F+F" + std::string(std::size_t{8} << 20, 'a');
+    def.GeneratorX = "F+F+F/00" + std::string(std::size_t{8} << 20, 'a');
     def.Tiefe = 3;
     def.Winkelzuwachs = 90;
     wieOhneSpeicher();

@@ -46,8 +46,9 @@ Ergebnis gespeichert(const Kurvendefinition& def) {
     return ergebnis;
 }
 
-// The stream's pieces joined, each checked: they follow each other without gap, and a piece
-// before the last has the two characters behind its walked part that an argument needs.
+// The stream's pieces joined, each checked: they follow each other without gap, only the last
+// is marked so, and where argument signs occur, a piece before the last has the two characters
+// behind its walked part that an argument needs.
 Ergebnis gestroemt(const Kurvendefinition& def, test::Zaehlsteuerung& steuerung) {
     Wortstrom strom(def, def.Tiefe);
     const auto zwischendurch = [&] {
@@ -55,6 +56,9 @@ Ergebnis gestroemt(const Kurvendefinition& def, test::Zaehlsteuerung& steuerung)
         return !steuerung.abbruch();
     };
     Ergebnis ergebnis;
+    bool letzterGegeben = false;
+    // How many characters stood behind the walked ones of each piece before the last.
+    std::vector<std::size_t> dahinter;
     try {
         if (!strom.argumentePruefen(zwischendurch)) return {"", "abgebrochen"};
         Wortabschnitt abschnitt;
@@ -62,15 +66,20 @@ Ergebnis gestroemt(const Kurvendefinition& def, test::Zaehlsteuerung& steuerung)
             const Wortquelle::Stand stand = strom.naechster(abschnitt, zwischendurch);
             if (stand == Wortquelle::Stand::Ende) break;
             if (stand == Wortquelle::Stand::Abgebrochen) return {"", "abgebrochen"};
+            EXPECT_FALSE(letzterGegeben);
             EXPECT_EQ(abschnitt.versatz, ergebnis.wort.size());
-            EXPECT_EQ(abschnitt.letzter, abschnitt.anzahl == abschnitt.zeichen.size());
-            if (!abschnitt.letzter) {
-                EXPECT_GE(abschnitt.zeichen.size(), abschnitt.anzahl + 2);
-            }
+            EXPECT_GT(abschnitt.anzahl, 0u);
+            EXPECT_LE(abschnitt.anzahl, abschnitt.zeichen.size());
+            if (!abschnitt.letzter) dahinter.push_back(abschnitt.zeichen.size() - abschnitt.anzahl);
+            letzterGegeben = abschnitt.letzter;
             ergebnis.wort += abschnitt.zeichen.substr(0, abschnitt.anzahl);
         }
     } catch (const Fehler& fehler) {
         return {"", fehler.what()};
+    }
+    EXPECT_EQ(letzterGegeben, !ergebnis.wort.empty());
+    if (ergebnis.wort.find_first_of("/\\<>") != std::string::npos) {
+        for (const std::size_t anzahl : dahinter) EXPECT_GE(anzahl, 2u);
     }
     return ergebnis;
 }
