@@ -1,7 +1,9 @@
 // A whole drawing run from any 14-line definition on a small raster canvas: rewriting with a
 // low memory budget, then the turtle. Bytes behind a NUL (which ends the file's text) choose
 // the canvas size, the leaves and the decimal separator. A run must end drawn, abandoned or
-// with one of the engine's German errors, and must not touch memory outside the canvas.
+// with one of the engine's German errors, and must not touch memory outside the canvas. The
+// run leaves out the pieces of its word that draw nothing on the canvas; one that walks them
+// all, through a surface that keeps every call, must leave the same canvas and error.
 
 #include "engine/Zeichenlauf.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../tests/engine/Aufzeichnung.h"
 #include "Befund.h"
 #include "engine/Fehler.h"
 #include "engine/Speicherbudget.h"
@@ -57,21 +60,24 @@ Optionen optionenLesen(const std::string& bytes) {
 
 class Umgebung : public zolmira::Laufumgebung {
   public:
-    Umgebung(zolmira::Leinwand& leinwand, const Optionen& optionen)
-        : leinwand_(leinwand), optionen_(optionen) {}
+    Umgebung(zolmira::Zeichenflaeche& flaeche, const Optionen& optionen)
+        : flaeche_(flaeche), optionen_(optionen) {}
 
-    zolmira::Zeichenflaeche& flaeche() override { return leinwand_; }
+    zolmira::Zeichenflaeche& flaeche() override { return flaeche_; }
     void ereignisseBedienen() override { ++bedient_; }
     bool abbruch() override {
-        return bedient_ >= kLetzteBedienung ||
-               (optionen_.abbrechenBei != 0 && bedient_ >= optionen_.abbrechenBei);
+        abgebrochen_ = bedient_ >= kLetzteBedienung ||
+                       (optionen_.abbrechenBei != 0 && bedient_ >= optionen_.abbrechenBei);
+        return abgebrochen_;
     }
     char dezimaltrenner() override { return optionen_.dezimaltrenner; }
+    bool abgebrochen() const { return abgebrochen_; }
 
   private:
-    zolmira::Leinwand& leinwand_;
+    zolmira::Zeichenflaeche& flaeche_;
     const Optionen& optionen_;
     int bedient_ = 0;
+    bool abgebrochen_ = false;
 };
 
 bool bekannterFehler(const std::string& text) {
@@ -81,6 +87,18 @@ bool bekannterFehler(const std::string& text) {
         if (text == bekannt) return true;
     }
     return text.starts_with("'") && text.ends_with("' ist kein gültiger Gleitkommawert");
+}
+
+// The run's error, empty when it had none.
+std::string laufen(const zolmira::Kurvendefinition& def, Umgebung& umgebung) {
+    try {
+        zolmira::zeichenlauf(def, umgebung);
+    } catch (const zolmira::Fehler& fehler) {
+        pruefen(bekannterFehler(fehler.what()),
+                std::string("unbekannter Fehler: ") + fehler.what());
+        return fehler.what();
+    }
+    return "";
 }
 
 }  // namespace
@@ -104,12 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     zolmira::Leinwand leinwand(optionen.breite, optionen.hoehe);
     Umgebung umgebung(leinwand, optionen);
-    try {
-        zolmira::zeichenlauf(def, umgebung);
-    } catch (const zolmira::Fehler& fehler) {
-        pruefen(bekannterFehler(fehler.what()),
-                std::string("unbekannter Fehler: ") + fehler.what());
-    }
+    const std::string fehler = laufen(def, umgebung);
     // Only the line colour, the leaves' red and the background can be on the canvas.
     for (std::int32_t y = 0; y < leinwand.hoehe(); ++y) {
         for (std::int32_t x = 0; x < leinwand.breite(); ++x) {
@@ -117,5 +130,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             pruefen(farbe == 0x000000 || farbe == 0xFFFFFF || farbe == 0x0000FF, "fremde Farbe");
         }
     }
+
+    // Runs that serve less often are abandoned elsewhere.
+    zolmira::Leinwand vergleich(optionen.breite, optionen.hoehe);
+    zolmira::test::Durchreichung durchreichung(vergleich);
+    Umgebung vollstaendig(durchreichung, optionen);
+    const std::string vergleichsfehler = laufen(def, vollstaendig);
+    if (umgebung.abgebrochen() || vollstaendig.abgebrochen()) return 0;
+    pruefen(fehler == vergleichsfehler, "anderer Fehler beim Auslassen: " + fehler);
+    const auto pixelzahl =
+        static_cast<std::size_t>(leinwand.breite()) * static_cast<std::size_t>(leinwand.hoehe());
+    pruefen(std::equal(leinwand.daten(), leinwand.daten() + pixelzahl, vergleich.daten()),
+            "andere Pixel beim Auslassen");
+    pruefen(leinwand.pinsel().farbe == vergleich.pinsel().farbe, "anderer Pinsel beim Auslassen");
     return 0;
 }

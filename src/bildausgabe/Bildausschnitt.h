@@ -7,14 +7,6 @@
 
 namespace zolmira {
 
-// A rectangle of pixel centres, edges included.
-struct Pixelkasten {
-    std::int64_t links;
-    std::int64_t oben;
-    std::int64_t rechts;
-    std::int64_t unten;
-};
-
 // Whether the segment between two pixel centres meets the box, edges included; exact for
 // every 32-bit coordinate.
 bool streckeTrifft(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
@@ -47,6 +39,8 @@ class Bildausschnitt : public Zeichenflaeche {
     // What can still show: the picture's pixel centres and a margin around them that a
     // 1-pixel stroke, its mitred corners included, can reach into the picture from.
     Pixelkasten reichweite();
+    // Calls wholly outside reichweite reach the target as nothing at all.
+    std::optional<Pixelkasten> sichtbarerBereich() override { return reichweite(); }
 
   private:
     Zeichenflaeche& ziel_;

@@ -84,7 +84,8 @@ void Baumstrom::laengenZaehlen(const Vorkommen& vorkommend) {
                 case Art::Generator:
                     for (unsigned teil = 0; teil < 256; ++teil) {
                         laenge = gesaettigteSumme(
-                            laenge, gesaettigtesProdukt(anzahlen[byte][teil], laengen_[stufe - 1][teil]));
+                            laenge,
+                            gesaettigtesProdukt(anzahlen[byte][teil], laengen_[stufe - 1][teil]));
                     }
                     break;
                 case Art::Weglassen:
@@ -110,8 +111,10 @@ void Baumstrom::tabellenFuellen(const Vorkommen& vorkommend) {
     for (std::int32_t durchgaenge = 2; durchgaenge <= tiefe_; ++durchgaenge) {
         for (unsigned byte = 0; byte < 256; ++byte) {
             if (!vorkommend[byte]) continue;
-            arbeit = gesaettigteSumme(arbeit, stuecke_[0].stueck(static_cast<unsigned char>(byte)).size());
-            arbeit = gesaettigteSumme(arbeit, laenge(static_cast<unsigned char>(byte), durchgaenge));
+            arbeit = gesaettigteSumme(arbeit,
+                                      stuecke_[0].stueck(static_cast<unsigned char>(byte)).size());
+            arbeit =
+                gesaettigteSumme(arbeit, laenge(static_cast<unsigned char>(byte), durchgaenge));
         }
         if (arbeit > kTabellenarbeit) break;
         Stuecke naechste;
@@ -139,8 +142,8 @@ void Baumstrom::fragenVorbereiten(const Vorkommen& vorkommend) {
     for (std::size_t stufe = 1; stufe < fragbar_.size(); ++stufe) {
         for (unsigned byte = 0; byte < 256; ++byte) {
             if (!vorkommend[byte] || artVon(static_cast<char>(byte)) != Art::Generator) continue;
-            fragbar_[stufe][byte] = berechenbar[stufe][byte] &&
-                                    laengen_[stufe][byte] >= kFragelaenge;
+            fragbar_[stufe][byte] =
+                berechenbar[stufe][byte] && laengen_[stufe][byte] >= kFragelaenge;
             fragbarDarin_[stufe][byte] =
                 fragbar_[stufe][byte] || (regelzeichen[byte] & fragbarDarin_[stufe - 1]).any();
         }
@@ -221,7 +224,8 @@ Baumstrom::Fortgang Baumstrom::tabelleSchreiben(Rahmen& rahmen) {
     arbeit_ += geschrieben.bis + (ende - belegt_);
     belegt_ = ende;
     rahmen.rest.remove_prefix(geschrieben.bis);
-    if (geschrieben.bis == bis) return belegt_ == kBlockgroesse ? Fortgang::Abgeben : Fortgang::Weiter;
+    if (geschrieben.bis == bis)
+        return belegt_ == kBlockgroesse ? Fortgang::Abgeben : Fortgang::Weiter;
     if (belegt_ > 0) return Fortgang::Abgeben;  // the next piece has no room left
     const auto symbol = static_cast<unsigned char>(rahmen.rest.front());
     rahmen.rest.remove_prefix(1);

@@ -29,11 +29,12 @@ inline constexpr std::size_t GrosserAbschnitt = std::size_t{1} << 22;
 //   FreieStrecke of symbols read and written; inside a pass over a word of more than
 //   GrosserAbschnitt symbols, between its pieces of counting, writing and comparing; between
 //   the pieces in which a large word is given back (wortFreigeben, also after the walk);
-// - streaming (Zeichenlauf.cpp, Wortstrom.cpp): while the argument signs are checked before
-//   drawing, after every GrosserAbschnitt characters read at all levels; during the walk
-//   after GrosserAbschnitt of the stream's own work without a serving of the turtle;
+// - streaming (Zeichenlauf.cpp, Wortstrom.cpp, Baumstrom.cpp): while the argument signs are
+//   checked before drawing, after every GrosserAbschnitt characters read at all levels; during
+//   the walk after GrosserAbschnitt of the stream's own work without a serving of the turtle;
 // - the turtle (Schildkroete.cpp): at a step at every 40th word position when a serving is
-//   due, and at the end of every FreieStrecke positions that had no serving;
+//   due, at the end of every FreieStrecke positions that had no serving, and, when a serving
+//   is due, after pieces left out that carried it past the end of such a stretch;
 // - the window's display of the word (ui): between the GrosserAbschnitt pieces in which it
 //   converts the word, and while the display is open.
 // A command served there may change the definition, the abort flag, a restart request and

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "engine/Aktionen.h"
+#include "engine/Auslassung.h"
 #include "engine/Fehler.h"
 #include "engine/Kurs.h"
 #include "engine/Speicherbudget.h"
+#include "engine/Stueckrechnung.h"
 #include "engine/Zeichensatz.h"
 
 namespace zolmira {
@@ -154,6 +156,12 @@ struct Pixel {
     std::int32_t y;
 };
 
+// A turtle point.
+struct Ort {
+    long double x;
+    long double y;
+};
+
 // The turtle state as the walk keeps it: Zustand with the heading as a Kurs, and the pixel of
 // the position as the last step converted it, with the number of the flip height and view it
 // used. "[" saves it all and "]" restores it, so the pixel stays true to the position it
@@ -241,6 +249,7 @@ class Zustandsstapel {
   public:
     bool leer() const { return groesse_ == 0; }
     bool voll() const { return groesse_ == kapazitaet_; }
+    std::size_t groesse() const { return groesse_; }
     std::size_t kapazitaet() const { return kapazitaet_; }
 
     void ablegen(const Lage& lage) { daten_[groesse_++] = lage; }
@@ -303,6 +312,20 @@ constexpr std::array<Schnell, 256> schnellTabelle() {
 
 constexpr std::array<Schnell, 256> kSchnell = schnellTabelle();
 
+// A source that asks the turtle of its pieces for as long as the turtle walks it.
+class Stueckpruefung {
+  public:
+    Stueckpruefung(Wortquelle& quelle, Stueckpruefer* pruefer) : quelle_(quelle) {
+        quelle_.stueckpruefungSetzen(pruefer);
+    }
+    ~Stueckpruefung() { quelle_.stueckpruefungSetzen(nullptr); }
+    Stueckpruefung(const Stueckpruefung&) = delete;
+    Stueckpruefung& operator=(const Stueckpruefung&) = delete;
+
+  private:
+    Wortquelle& quelle_;
+};
+
 // A "]" in the fast loop: the step before which it put the pixel back, and the pixel.
 struct Ruecksprung {
     const Schritt* vor;
@@ -326,7 +349,9 @@ enum class Halt : std::uint8_t {
 // after each serving and hold until the next. A run without events serves nothing at all.
 // The same walk measures a figure: without a target it draws nothing and converts no pixel,
 // and widens the box by every line and leaf instead.
-class Schildkroete {
+// On a surface that shows only some of its pixels, the walk passes by the pieces of a streamed
+// word that draw nothing there, landing where their steps would have left it (Auslassung).
+class Schildkroete final : private Stueckpruefer {
   public:
     // ziel: where to draw; ausdehnung: where to measure instead. One of them.
     Schildkroete(Wortquelle& quelle, const Kurvendefinition& def, Laufumgebung* ziel,
@@ -340,6 +365,8 @@ class Schildkroete {
 
     Ausgang laufen(const Zustand& start) {
         zielHolen();
+        // Only drawing leaves pieces out: measuring takes every line.
+        const Stueckpruefung pruefung(quelle_, ziel_ != nullptr ? this : nullptr);
         try {
             const Ausgang ausgang = ablaufen(start);
             puffer_.abgeben();
@@ -355,15 +382,20 @@ class Schildkroete {
     // the word that had no serving ends with one, unless the word ends there.
     Ausgang ablaufen(const Zustand& start) {
         Lage lage{start.XPos, start.YPos, start.Schrittlaenge, Kurs(start.Winkel)};
+        lage_ = &lage;
         const bool mitBedienung = steuerung_.bedientEreignisse();
         const Wortquelle::Zwischendurch zwischendurch = [this, mitBedienung] {
             return !mitBedienung || bedienenUndPruefen();
         };
         std::size_t streckenende = FreieStrecke;
         for (;;) {
+            ausgelassen_ = false;
             const Wortquelle::Stand stand = quelle_.naechster(abschnitt_, zwischendurch);
             if (stand == Wortquelle::Stand::Ende) return Ausgang::Fertig;
             if (stand == Wortquelle::Stand::Abgebrochen) return Ausgang::Abgebrochen;
+            if (ausgelassen_ && mitBedienung && !nachAuslassungBedienen(streckenende)) {
+                return Ausgang::Abgebrochen;
+            }
             if (!mitBedienung) {
                 if (!strecke<false>(lage, 0, abschnitt_.anzahl)) return Ausgang::Abgebrochen;
                 continue;
@@ -380,6 +412,124 @@ class Schildkroete {
                 streckenende += FreieStrecke;
             }
         }
+    }
+
+    // Pieces left out may have carried the walk past the end of its stretch: it serves as at
+    // a fixed point, when serving is due, and goes on with the stretch it stands in now.
+    // Returns false when the run was abandoned.
+    bool nachAuslassungBedienen(std::size_t& streckenende) {
+        if (abschnitt_.versatz < streckenende) return true;
+        bedient_ = false;
+        const std::size_t stretch = abschnitt_.versatz / FreieStrecke + 1;
+        streckenende = stretch > std::numeric_limits<std::size_t>::max() / FreieStrecke
+                           ? std::numeric_limits<std::size_t>::max()
+                           : stretch * FreieStrecke;
+        return festenPunktBedienen();
+    }
+
+    // Whether the stream may pass by the piece that comes next: when it draws nothing that
+    // shows and every point of it converts in range, the turtle lands where the piece would
+    // have left it, bit for bit. Everything before the piece is walked.
+    Stueckurteil pruefen(const Wortstueck& stueck) override {
+        Lage& lage = *lage_;
+        if (!sichtbar_ || !lage.Winkel.ganzzahlig()) return Stueckurteil::Nie;
+        Stueckrechnung* rechnung = stueckrechnungFuer(stueck.regeln);
+        if (rechnung == nullptr) return Stueckurteil::Nie;
+        if (!(lage.Schrittlaenge == def_.Laenge)) return Stueckurteil::Zerlegen;
+        const Stueck& form =
+            rechnung->stueck(stueck.symbol, stueck.durchgaenge, lage.Winkel.ganz());
+        if (!form.moeglich) {
+            return rechnung->erschoepft() ? Stueckurteil::Nie : Stueckurteil::Zerlegen;
+        }
+        Kasten punkte;
+        punkte.aufnehmen(form.punkte, lage.XPos, lage.YPos);
+        switch (sichtbarkeit(punkte, form.alleSchritte, {ansicht_, kipphoehe_, *sichtbar_})) {
+            case Sichtbarkeit::Ganz:
+                return Stueckurteil::Ganz;
+            case Sichtbarkeit::Teilweise:
+                return Stueckurteil::Zerlegen;
+            case Sichtbarkeit::Unsichtbar:
+                break;
+        }
+        const std::optional<Landung> landung = landungNach(form, *rechnung);
+        if (!landung) return Stueckurteil::Zerlegen;
+        auslassen(form, *landung);
+        return Stueckurteil::Ausgelassen;
+    }
+
+    // Where the turtle stands after a piece, and where the piece's last step ended.
+    struct Landung {
+        Ort ende;
+        std::optional<Ort> letzterSchritt;
+    };
+
+    // Where the piece leaves the turtle, when every point of it keeps within the binades of
+    // the position, so that the steps' sums need no walk.
+    std::optional<Landung> landungNach(const Stueck& form, Stueckrechnung& rechnung) const {
+        const Lage& lage = *lage_;
+        const auto binadeX =
+            gemeinsameBinade(lage.XPos, form.punkte.links, form.punkte.rechts, form.alleSchritte);
+        const auto binadeY =
+            gemeinsameBinade(lage.YPos, form.punkte.unten, form.punkte.oben, form.alleSchritte);
+        if (!binadeX || !binadeY) return std::nullopt;
+        const auto gegangen = [&](const Schrittliste& weg) -> std::optional<Ort> {
+            const auto x = imGitterGegangen(lage.XPos, *binadeX, weg, true, rechnung);
+            const auto y = imGitterGegangen(lage.YPos, *binadeY, weg, false, rechnung);
+            if (!x || !y) return std::nullopt;
+            return Ort{*x, *y};
+        };
+        Landung landung;
+        const std::optional<Ort> ende = gegangen(form.schritte);
+        if (!ende) return std::nullopt;
+        landung.ende = *ende;
+        if (form.mitSchritt) {
+            landung.letzterSchritt = gegangen(form.bisLetztemSchritt);
+            if (!landung.letzterSchritt) return std::nullopt;
+        }
+        return landung;
+    }
+
+    // The piece passed by: the turtle moves and turns as the piece would have made it, and
+    // its stack grows as far; the surface gets the brush of the piece's leaves and, by a move,
+    // the pen position of its last step. Its points convert in range.
+    void auslassen(const Stueck& form, const Landung& landung) {
+        while (stapel_.groesse() + form.verschachtelung > stapel_.kapazitaet()) {
+            stapelVergroessern();
+        }
+        if (form.blatt) {
+            puffer_.abgeben();
+            puffer_.flaeche().pinselfarbeSetzen(farbe::Rot);
+        }
+        if (landung.letzterSchritt) {
+            const std::int32_t x = gerundet(bildX(landung.letzterSchritt->x));
+            const std::int32_t y = gerundet(bildY(landung.letzterSchritt->y));
+            puffer_.anhaengen({x, y, x, y, false});
+        }
+        Lage& lage = *lage_;
+        lage.XPos = landung.ende.x;
+        lage.YPos = landung.ende.y;
+        lage.Winkel.drehen(form.drehung);
+        lage.pixelBekannt = false;
+        ausgelassen_ = true;
+    }
+
+    // The computation of pieces for the definition's fields now, none when the walk has
+    // computed as much as it may. The turns swap, and a serving may change the fields, so a few
+    // are kept.
+    Stueckrechnung* stueckrechnungFuer(const Kurvendefinition& regeln) {
+        const Schrittregeln schrittregeln{
+            def_.Laenge,
+            vertauscht_ ? -std::int64_t{def_.Winkelzuwachs} : std::int64_t{def_.Winkelzuwachs},
+            def_.Blaetter};
+        for (const auto& rechnung : stueckrechnungen_) {
+            if (rechnung->schrittregeln() == schrittregeln) {
+                return rechnung->erschoepft() ? nullptr : rechnung.get();
+            }
+        }
+        if (stueckrechnungen_.size() == kHoechsteStueckrechnungen) return nullptr;
+        return stueckrechnungen_
+            .emplace_back(std::make_unique<Stueckrechnung>(regeln, schrittregeln))
+            .get();
     }
 
     // Walks the positions von..bis: the fast loop as far as it goes, the rest one character
@@ -733,6 +883,7 @@ class Schildkroete {
         ansicht_ = ansicht;
         ansichtIdentisch_ = ansicht.identisch();
         ansichtZerlegt_ = zerlegt(ansicht);
+        sichtbar_ = flaeche.sichtbarerBereich();
     }
 
     // A turtle position in the picture's pixels, unrounded: flipped, then placed by the view.
@@ -961,6 +1112,14 @@ class Schildkroete {
     Zustandsstapel stapel_;
     Richtungstabelle richtungen_;
     Schrittpuffer puffer_;
+    // The state of the walk, while it runs.
+    Lage* lage_ = nullptr;
+    // What the surface shows; none when it keeps every call.
+    std::optional<Pixelkasten> sichtbar_;
+    // Whether a piece was left out since the stream was last asked for characters.
+    bool ausgelassen_ = false;
+    static constexpr std::size_t kHoechsteStueckrechnungen = 4;
+    std::vector<std::unique_ptr<Stueckrechnung>> stueckrechnungen_;
 };
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 // Headings stay far from where the walk's heading leaves the integers.
 constexpr std::int64_t kHoechsterKurs = std::int64_t{1} << 40;
-// The headings of a piece's steps are counted up to this many; a piece that keeps turning
-// further has more, and is only measured.
+// The headings of a way are counted up to this many; a piece that keeps turning further has
+// more, and is only measured.
 constexpr std::size_t kHoechsteRichtungen = 32;
 // Counts of steps stay far from the end of their integers.
 constexpr std::uint64_t kHoechsteAnzahl = std::uint64_t{1} << 62;
@@ -40,81 +40,107 @@ std::uint64_t gesaettigt(std::uint64_t a, std::uint64_t b) {
     return std::min(a + std::min(b, kHoechsteAnzahl), kHoechsteAnzahl);
 }
 
-// Where a branch began.
+// Where a branch began, and the way there.
 struct Zweiganfang {
     long double x;
     long double y;
     std::int64_t drehung;
+    Schrittliste weg;
 };
 
-// Adds steps, ascending by heading, to those of ganzes.
-void schritteAufnehmen(Stueck& ganzes, const std::vector<Schrittzahl>& neue) {
-    for (const Schrittzahl& neu : neue) {
-        if (!ganzes.zaehlbar) return;
-        auto stelle = std::lower_bound(
-            ganzes.schritte.begin(), ganzes.schritte.end(), neu.kurs,
-            [](const Schrittzahl& zahl, std::int64_t kurs) { return zahl.kurs < kurs; });
-        if (stelle != ganzes.schritte.end() && stelle->kurs == neu.kurs) {
-            stelle->anzahl = gesaettigt(stelle->anzahl, neu.anzahl);
-            if (stelle->anzahl == kHoechsteAnzahl) ganzes.zaehlbar = false;
-        } else if (ganzes.schritte.size() == kHoechsteRichtungen) {
-            ganzes.zaehlbar = false;
-        } else {
-            ganzes.schritte.insert(stelle, neu);
-        }
-    }
-    if (!ganzes.zaehlbar) ganzes.schritte.clear();
-}
-
-// teil, begun where ganzes ends, inside tiefe open branches.
-void anhaengen(Stueck& ganzes, const Stueck& teil, std::size_t tiefe) {
-    if (!teil.moeglich) {
-        ganzes.moeglich = false;
-        return;
-    }
-    ganzes.linien.aufnehmen(teil.linien, ganzes.x, ganzes.y);
-    ganzes.punkte.aufnehmen(teil.punkte, ganzes.x, ganzes.y);
-    ganzes.x += teil.x;
-    ganzes.y += teil.y;
-    ganzes.drehung += teil.drehung;
-    ganzes.alleSchritte = gesaettigt(ganzes.alleSchritte, teil.alleSchritte);
-    ganzes.verschachtelung = std::max(ganzes.verschachtelung, tiefe + teil.verschachtelung);
-    ganzes.blatt = ganzes.blatt || teil.blatt;
-    if (tiefe > 0) return;  // the branch's own way is undone at its end
-    if (!teil.zaehlbar) {
-        ganzes.zaehlbar = false;
-        ganzes.schritte.clear();
-        return;
-    }
-    schritteAufnehmen(ganzes, teil.schritte);
-}
-
-// Back to where the branch began, keeping what it drew, and its leaf: the box from the branch
-// end 4 units right and up.
-void zweigSchliessen(Stueck& ganzes, const Zweiganfang& anfang, bool blaetter) {
-    if (blaetter) {
-        for (Kasten* kasten : {&ganzes.linien, &ganzes.punkte}) {
-            kasten->aufnehmen(ganzes.x, ganzes.y);
-            kasten->aufnehmen(ganzes.x + 4, ganzes.y + 4);
-        }
-        ganzes.blatt = true;
-    }
-    ganzes.x = anfang.x;
-    ganzes.y = anfang.y;
-    ganzes.drehung = anfang.drehung;
-}
-
 }  // namespace
+
+void Schrittliste::aufnehmen(const Schrittliste& weitere) {
+    zaehlbar = zaehlbar && weitere.zaehlbar;
+    for (const Schrittzahl& neu : weitere.zahlen) {
+        if (!zaehlbar) break;
+        auto stelle = std::lower_bound(
+            zahlen.begin(), zahlen.end(), neu.kurs,
+            [](const Schrittzahl& zahl, std::int64_t kurs) { return zahl.kurs < kurs; });
+        if (stelle != zahlen.end() && stelle->kurs == neu.kurs) {
+            stelle->anzahl = gesaettigt(stelle->anzahl, neu.anzahl);
+            zaehlbar = stelle->anzahl < kHoechsteAnzahl;
+        } else if (zahlen.size() == kHoechsteRichtungen) {
+            zaehlbar = false;
+        } else {
+            zahlen.insert(stelle, neu);
+        }
+    }
+    if (!zaehlbar) zahlen.clear();
+}
+
+// A text's pieces one after the other, with the way from its start to where it stands.
+struct Stueckrechnung::Folge {
+    Stueck ganzes;
+    Schrittliste weg;
+    std::vector<Zweiganfang> zweiganfaenge;
+
+    Folge() { ganzes.punkte.aufnehmen(0, 0); }
+
+    // teil, begun where the text stands.
+    void anhaengen(const Stueck& teil) {
+        if (!teil.moeglich) {
+            ganzes.moeglich = false;
+            return;
+        }
+        ganzes.linien.aufnehmen(teil.linien, ganzes.x, ganzes.y);
+        ganzes.punkte.aufnehmen(teil.punkte, ganzes.x, ganzes.y);
+        ganzes.x += teil.x;
+        ganzes.y += teil.y;
+        ganzes.drehung += teil.drehung;
+        ganzes.alleSchritte = gesaettigt(ganzes.alleSchritte, teil.alleSchritte);
+        ganzes.verschachtelung =
+            std::max(ganzes.verschachtelung, zweiganfaenge.size() + teil.verschachtelung);
+        ganzes.blatt = ganzes.blatt || teil.blatt;
+        if (teil.mitSchritt) {
+            ganzes.mitSchritt = true;
+            ganzes.bisLetztemSchritt = weg;
+            ganzes.bisLetztemSchritt.aufnehmen(teil.bisLetztemSchritt);
+        }
+        weg.aufnehmen(teil.schritte);
+    }
+
+    void zweigBeginnen() {
+        zweiganfaenge.push_back({ganzes.x, ganzes.y, ganzes.drehung, weg});
+        ganzes.verschachtelung = std::max(ganzes.verschachtelung, zweiganfaenge.size());
+    }
+
+    // Back to where the branch began, keeping what it drew, and its leaf: the box from the
+    // branch end 4 units right and up.
+    void zweigSchliessen(bool blaetter) {
+        if (blaetter) {
+            for (Kasten* kasten : {&ganzes.linien, &ganzes.punkte}) {
+                kasten->aufnehmen(ganzes.x, ganzes.y);
+                kasten->aufnehmen(ganzes.x + 4, ganzes.y + 4);
+            }
+            ganzes.blatt = true;
+        }
+        Zweiganfang& anfang = zweiganfaenge.back();
+        ganzes.x = anfang.x;
+        ganzes.y = anfang.y;
+        ganzes.drehung = anfang.drehung;
+        weg = std::move(anfang.weg);
+        zweiganfaenge.pop_back();
+    }
+
+    // The text done: its way is the piece's.
+    Stueck ende() {
+        if (!zweiganfaenge.empty()) ganzes.moeglich = false;
+        ganzes.schritte = std::move(weg);
+        return std::move(ganzes);
+    }
+};
 
 Stueckrechnung::Stueckrechnung(const Kurvendefinition& regeln, const Schrittregeln& schrittregeln)
     : regeln_(regeln), schrittregeln_(schrittregeln) {}
 
 std::size_t Stueckrechnung::Streuung::operator()(const Schluessel& schluessel) const {
     const auto kurs = static_cast<std::uint64_t>(schluessel.kurs);
-    const auto rest = (static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel.zeichen))
-                       << 32) ^
-                      static_cast<std::uint32_t>(schluessel.durchgaenge);
-    return static_cast<std::size_t>((kurs * 0x9E3779B97F4A7C15ULL) ^ (rest * 0xC2B2AE3D27D4EB4FULL));
+    const auto rest =
+        (static_cast<std::uint64_t>(static_cast<unsigned char>(schluessel.zeichen)) << 32) ^
+        static_cast<std::uint32_t>(schluessel.durchgaenge);
+    return static_cast<std::size_t>((kurs * 0x9E3779B97F4A7C15ULL) ^
+                                    (rest * 0xC2B2AE3D27D4EB4FULL));
 }
 
 const Stueck& Stueckrechnung::stueck(char zeichen, std::int32_t durchgaenge, std::int64_t kurs) {
@@ -136,25 +162,22 @@ const Stueck& Stueckrechnung::stueck(char zeichen, std::int32_t durchgaenge, std
 // A "[" here stays a "[" through every pass, and so does a "]": a branch that closes within
 // the text leaves its piece where it began, with a leaf at its end.
 Stueck Stueckrechnung::folge(std::string_view text, std::int32_t durchgaenge, std::int64_t kurs) {
-    Stueck ganzes;
-    ganzes.punkte.aufnehmen(0, 0);
-    std::vector<Zweiganfang> zweiganfaenge;
+    Folge folge;
+    Stueck& ganzes = folge.ganzes;
     for (const char zeichen : text) {
         if (++arbeit_ > kHoechstarbeit) ganzes.moeglich = false;
         if (!ganzes.moeglich) break;
         if (zeichen == '[') {
-            zweiganfaenge.push_back({ganzes.x, ganzes.y, ganzes.drehung});
-            ganzes.verschachtelung = std::max(ganzes.verschachtelung, zweiganfaenge.size());
+            folge.zweigBeginnen();
             continue;
         }
         if (zeichen == ']') {
             // One without its "[" here closes a branch of the pieces around.
-            if (zweiganfaenge.empty()) {
+            if (folge.zweiganfaenge.empty()) {
                 ganzes.moeglich = false;
                 break;
             }
-            zweigSchliessen(ganzes, zweiganfaenge.back(), schrittregeln_.blaetter);
-            zweiganfaenge.pop_back();
+            folge.zweigSchliessen(schrittregeln_.blaetter);
             continue;
         }
         const std::int64_t richtung = kurs + ganzes.drehung;
@@ -164,36 +187,38 @@ Stueck Stueckrechnung::folge(std::string_view text, std::int32_t durchgaenge, st
         }
         const regeln::Art art = regeln::artVon(zeichen);
         if (durchgaenge == 0 || art == regeln::Art::Selbst) {
-            zeichenAnhaengen(ganzes, zeichen, richtung, zweiganfaenge.size());
+            zeichenAnhaengen(folge, zeichen, richtung);
         } else if (art == regeln::Art::Generator) {
-            anhaengen(ganzes, stueck(zeichen, durchgaenge, richtung), zweiganfaenge.size());
+            folge.anhaengen(stueck(zeichen, durchgaenge, richtung));
         } else if (art == regeln::Art::Argument) {
             ganzes.moeglich = false;
         }  // what rewriting drops does nothing
     }
-    if (!zweiganfaenge.empty()) ganzes.moeglich = false;
-    return ganzes;
+    return folge.ende();
 }
 
-void Stueckrechnung::zeichenAnhaengen(Stueck& ganzes, char zeichen, std::int64_t kurs,
-                                      std::size_t tiefe) {
+void Stueckrechnung::zeichenAnhaengen(Folge& folge, char zeichen, std::int64_t kurs) {
+    Stueck& ganzes = folge.ganzes;
     if (!berechenbareWirkung(zeichen)) {
         ganzes.moeglich = false;
         return;
     }
-    switch (kAktionen[static_cast<unsigned char>(zeichen)]) {
+    const Aktion aktion = kAktionen[static_cast<unsigned char>(zeichen)];
+    switch (aktion) {
         case Aktion::Linie:
         case Aktion::Bewegung: {
             Stueck einzeln;
             std::tie(einzeln.x, einzeln.y) = schritt(kurs);
-            if (kAktionen[static_cast<unsigned char>(zeichen)] == Aktion::Linie) {
+            if (aktion == Aktion::Linie) {
                 einzeln.linien.aufnehmen(0, 0);
                 einzeln.linien.aufnehmen(einzeln.x, einzeln.y);
             }
             einzeln.punkte.aufnehmen(einzeln.x, einzeln.y);
-            einzeln.schritte = {{kurs, 1}};
+            einzeln.schritte.zahlen = {{kurs, 1}};
+            einzeln.mitSchritt = true;
+            einzeln.bisLetztemSchritt = einzeln.schritte;
             einzeln.alleSchritte = 1;
-            anhaengen(ganzes, einzeln, tiefe);
+            folge.anhaengen(einzeln);
             break;
         }
         case Aktion::Plus:
@@ -214,7 +239,7 @@ std::pair<long double, long double> Stueckrechnung::schritt(std::int64_t kurs) {
 }
 
 std::vector<std::bitset<256>> berechenbareStuecke(const Kurvendefinition& regeln,
-                                                   std::int32_t durchgaenge) {
+                                                  std::int32_t durchgaenge) {
     // Each generator's rule: whether its branches close within it, and the bytes besides them.
     std::bitset<256> geschlossen;
     std::array<std::bitset<256>, 256> regelzeichen{};

@@ -60,6 +60,16 @@ struct Schrittzahl {
     bool operator==(const Schrittzahl&) const = default;
 };
 
+// Steps counted by heading, ascending: a way from one point of a walk to another, whatever the
+// order of its steps. Complete only while zaehlbar; a way that turns through too many
+// headings, or takes too many steps, is not counted.
+struct Schrittliste {
+    std::vector<Schrittzahl> zahlen;
+    bool zaehlbar = true;
+
+    void aufnehmen(const Schrittliste& weitere);
+};
+
 // What a piece does when walked from the origin.
 struct Stueck {
     // Whether the piece holds only what can be computed (see above).
@@ -72,10 +82,13 @@ struct Stueck {
     Kasten linien;
     // Every point it passes, its start among them, and its leaves.
     Kasten punkte;
-    // The steps by which it gets from its start to its end, by heading, ascending; the steps of
-    // the branches it closes again are not among them. Complete only while zaehlbar.
-    std::vector<Schrittzahl> schritte;
-    bool zaehlbar = true;
+    // The way from its start to its end; the steps of the branches it closes again are not on
+    // it.
+    Schrittliste schritte;
+    // Whether it takes a step, and the way from its start to where its last step ends, which
+    // may be in a branch.
+    bool mitSchritt = false;
+    Schrittliste bisLetztemSchritt;
     // All its steps, those of its branches included; saturated.
     std::uint64_t alleSchritte = 0;
     // How many of its branches are open at once at most.
@@ -131,9 +144,11 @@ class Stueckrechnung {
         std::size_t operator()(const Schluessel& schluessel) const;
     };
 
-    // The character acting as it is, at the heading kurs, appended to ganzes inside tiefe
-    // open branches.
-    void zeichenAnhaengen(Stueck& ganzes, char zeichen, std::int64_t kurs, std::size_t tiefe);
+    // A text's pieces one after the other.
+    struct Folge;
+
+    // The character acting as it is, at the heading kurs, appended to the text's pieces.
+    void zeichenAnhaengen(Folge& folge, char zeichen, std::int64_t kurs);
 
     const Kurvendefinition& regeln_;
     const Schrittregeln schrittregeln_;
@@ -146,6 +161,6 @@ class Stueckrechnung {
 // durchgaenge, the symbols whose piece after that many passes holds only what Stueckrechnung
 // takes. A piece that is not among them is never moeglich.
 std::vector<std::bitset<256>> berechenbareStuecke(const Kurvendefinition& regeln,
-                                                   std::int32_t durchgaenge);
+                                                  std::int32_t durchgaenge);
 
 }  // namespace zolmira

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/Kurvendefinition.h"
@@ -14,6 +15,14 @@ struct Schritt {
     std::int32_t nachX;
     std::int32_t nachY;
     bool linie;  // "F" draws a line; "G" only moves
+};
+
+// A rectangle of pixel centres, edges included.
+struct Pixelkasten {
+    std::int64_t links;
+    std::int64_t oben;
+    std::int64_t rechts;
+    std::int64_t unten;
 };
 
 // What the drawing run needs of a drawing surface: integer pixel coordinates, (0, 0) at the
@@ -49,6 +58,11 @@ class Zeichenflaeche {
     // end. A surface that draws pixels may skip the moves it does not need to see; the
     // pen position after the batch is the last step's end.
     virtual void schritteZeichnen(std::span<const Schritt> schritte);
+    // The pixels where what is drawn can show. Steps and leaves whose pixels all lie outside
+    // change nothing the surface shows, so a run may leave them out, setting only the brush
+    // and the pen position they would have left. None, the default, for a surface that keeps
+    // every call.
+    virtual std::optional<Pixelkasten> sichtbarerBereich() { return std::nullopt; }
 };
 
 // BildLoeschen: fills the whole surface with the background colour.

@@ -56,6 +56,10 @@ class Leinwand : public Zeichenflaeche {
     void lineTo(std::int32_t x, std::int32_t y) override;
     void schritteZeichnen(std::span<const Schritt> schritte) override;
     void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    // Drawing is clipped to the buffer.
+    std::optional<Pixelkasten> sichtbarerBereich() override {
+        return Pixelkasten{0, 0, std::int64_t{breite_} - 1, std::int64_t{hoehe_} - 1};
+    }
     // Outlined with the pen, filled with the brush; corners in any order.
     void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Copies the source rectangle of another canvas into the target rectangle of this one,

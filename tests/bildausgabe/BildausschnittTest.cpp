@@ -6,11 +6,15 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../engine/Aufzeichnung.h"
+#include "../engine/Testfiguren.h"
 #include "bildausgabe/Bildausschnitt.h"
+#include "bildausgabe/SvgFlaeche.h"
+#include "engine/Zeichenlauf.h"
 
 namespace zolmira {
 namespace {
@@ -188,6 +192,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {"MoveTo(3,3)"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run through the surface leaves out the pieces of its word that lie wholly beyond its reach:
+// the writer writes the file that it writes when the run walks them all. Only the brush of the
+// leaves left out comes once per piece instead of once per leaf.
+TEST(Bildausschnitt, AusgelasseneStueckeAendernDieDateiNicht) {
+    Kurvendefinition pflanze = test::figur("X", "FF", "F[+X]F[-X]+X", 7, 2, 25, 90, 150, 10);
+    pflanze.Blaetter = true;
+    for (const Kurvendefinition& def :
+         {test::figur("F--F--F", "F+F--F+F", "", 7, 10, 60, 0, 175, 386), pflanze}) {
+        const auto datei = [&](bool alleStuecke) {
+            std::ostringstream text;
+            SvgFlaeche svg(text, 300, 200);
+            Bildausschnitt ausschnitt(svg);
+            test::Durchreichung durchreichung(ausschnitt);
+            Flaechenlauf lauf(
+                alleStuecke ? static_cast<Zeichenflaeche&>(durchreichung) : ausschnitt, '.');
+            zeichenlauf(def, lauf);
+            svg.abschliessen();
+            return text.str();
+        };
+        const std::string vollstaendig = datei(true);
+        EXPECT_GT(vollstaendig.size(), 1000u);
+        EXPECT_EQ(datei(false), vollstaendig);
+    }
+}
 
 }  // namespace
 }  // namespace zolmira
