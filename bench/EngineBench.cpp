@@ -55,7 +55,8 @@ void BM_Zeichnen_Pflanze7_700x580(benchmark::State& state) { zeichnenMessen(stat
 BENCHMARK(BM_Zeichnen_Pflanze7_700x580)->Unit(benchmark::kMillisecond);
 
 // The whole drawing run without a window, as the renderer makes it: the yardstick of the
-// window's run in zolmira-fensterbench.
+// window's run in zolmira-fensterbench. The snowflake's pieces beyond the picture are left out,
+// so it walks a seventh of its word; the plant walks all of it.
 void laufMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
     zolmira::Leinwand leinwand(700, 580);
     zolmira::Flaechenlauf umgebung(leinwand);
@@ -74,7 +75,8 @@ void BM_Zeichenlauf_Pflanze7_700x580(benchmark::State& state) { laufMessen(state
 BENCHMARK(BM_Zeichenlauf_Pflanze7_700x580)->Unit(benchmark::kMillisecond);
 
 // "Bild einpassen": the word is walked twice, once to measure, once to draw, and every line
-// now lands on the picture. Its target: at most 1.5 times BM_Zeichenlauf_Tiefe10_700x580.
+// now lands on the picture. Its target, set while the unfitted run walked every line too: at
+// most 1.5 times BM_Zeichnen_Tiefe10_700x580.
 void BM_Zeichenlauf_Tiefe10_Eingepasst_700x580(benchmark::State& state) {
     zolmira::Leinwand leinwand(700, 580);
     zolmira::Flaechenlauf umgebung(leinwand);

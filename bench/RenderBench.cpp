@@ -64,14 +64,16 @@ double spitzenspeicherMiB(const std::vector<std::string>& argumente, const fs::p
     return kib / 1024;
 }
 
-void renderMessen(benchmark::State& state, const zolmira::Kurvendefinition& def) {
+void renderMessen(benchmark::State& state, const zolmira::Kurvendefinition& def,
+                  const std::vector<std::string>& optionen = {}) {
     const auto ordner = fs::temp_directory_path() / ("zolmira-bench-" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     const auto definition = (ordner / "figur.txt").string();
     zolmira::Zeilen defZeilen;
     zolmira::definitionSchreiben(definition, def, defZeilen);
-    const std::vector<std::string> aufruf = {ZOLMIRA_RENDER, definition,
-                                             (ordner / "bild.png").string()};
+    std::vector<std::string> aufruf = {ZOLMIRA_RENDER};
+    aufruf.insert(aufruf.end(), optionen.begin(), optionen.end());
+    aufruf.insert(aufruf.end(), {definition, (ordner / "bild.png").string()});
     double rechenzeit = 0;
     for (auto _ : state) {
         const auto ergebnis = ausfuehren(aufruf);
@@ -92,14 +94,26 @@ zolmira::Kurvendefinition schneeflocke(std::int32_t tiefe) {
     return def;
 }
 
-// Depth 10 and 11 (29,360,128 symbols) and 13 (469,762,048); nearly all of the lines lie
-// beyond the picture.
+// Depth 10 and 11 (29,360,128 symbols), 13 (469,762,048) and 15 (7,516,192,768); nearly all of
+// the lines lie beyond the picture, and the pieces they make are left out.
 void BM_Render_Prozess_Schneeflocke_Png(benchmark::State& state) {
     renderMessen(state, schneeflocke(static_cast<std::int32_t>(state.range(0))));
 }
 BENCHMARK(BM_Render_Prozess_Schneeflocke_Png)
     ->Arg(10)
     ->Arg(11)
+    ->Arg(13)
+    ->Arg(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Fitted: every line lands on the picture, and only the pieces over pixels drawn already are
+// left out.
+void BM_Render_Prozess_SchneeflockeEingepasst_Png(benchmark::State& state) {
+    renderMessen(state, schneeflocke(static_cast<std::int32_t>(state.range(0))), {"--fit"});
+}
+BENCHMARK(BM_Render_Prozess_SchneeflockeEingepasst_Png)
+    ->Arg(10)
     ->Arg(13)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

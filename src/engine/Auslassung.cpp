@@ -29,47 +29,58 @@ long double bildY(long double y, const Bildabbildung& abbildung) {
     return ansicht.identisch() ? gekippt : ansicht.massstab * gekippt + ansicht.versatzY;
 }
 
-// The pixels of an interval of turtle values on one axis, with the margin of the digits its
-// sums may have lost, of the conversion's own rounding, and of a pixel's rounding and more.
+// How far the pixels of points up to groesster from the origin may be off: the points' sums of
+// up to schritte steps, and the conversion's own, each round by half a unit in the last of 64
+// places of values that large.
+long double abweichung(long double groesster, long double versatz, std::uint64_t schritte,
+                       const Ansicht& ansicht) {
+    return static_cast<long double>(schritte + 4) * 0x1p-62L *
+           (std::fabs(ansicht.massstab) * groesster + std::fabs(versatz));
+}
+
+// The whole pixels that the values from a to b, give or take fehler, round to, as the walk
+// rounds them; none when one may lie beyond the 32-bit range. Rounding keeps the order.
 struct Spanne {
-    long double von;
-    long double bis;
+    std::int64_t von;
+    std::int64_t bis;
 };
 
-Spanne pixelspanne(long double a, long double b, long double groesster, std::uint64_t schritte,
-                   long double versatz, const Ansicht& ansicht) {
-    const long double fehler = std::ldexp(static_cast<long double>(schritte + 4), -62) *
-                               (std::fabs(ansicht.massstab) * groesster + std::fabs(versatz));
-    const long double rand = 2 + fehler;
-    return {std::min(a, b) - rand, std::max(a, b) + rand};
+std::optional<Spanne> gerundeteSpanne(long double a, long double b, long double fehler) {
+    const long double von = std::min(a, b) - fehler;
+    const long double bis = std::max(a, b) + fehler;
+    // NaN, from a view beyond every range, compares false.
+    if (!(von >= std::numeric_limits<std::int32_t>::min() &&
+          bis <= std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return Spanne{std::llrint(von), std::llrint(bis)};
 }
 
 }  // namespace
 
-Sichtbarkeit sichtbarkeit(const Kasten& kasten, std::uint64_t schritte,
-                          const Bildabbildung& abbildung) {
-    if (kasten.leer()) return Sichtbarkeit::Unsichtbar;
+std::optional<Pixelkasten> bildpunkte(const Kasten& kasten, std::uint64_t schritte,
+                                      const Bildabbildung& abbildung) {
     const Ansicht& ansicht = abbildung.ansicht;
     const long double weitesteX = std::max(std::fabs(kasten.links), std::fabs(kasten.rechts));
     const long double weitesteY =
         std::max(std::fabs(kasten.unten), std::fabs(kasten.oben)) + std::abs(abbildung.kipphoehe);
-    const Spanne x = pixelspanne(bildX(kasten.links, abbildung), bildX(kasten.rechts, abbildung),
-                                 weitesteX, schritte, ansicht.versatzX, ansicht);
-    const Spanne y = pixelspanne(bildY(kasten.unten, abbildung), bildY(kasten.oben, abbildung),
-                                 weitesteY, schritte, ansicht.versatzY, ansicht);
-    // NaN, from a view beyond every range, compares false throughout and shows.
-    constexpr long double kKleinste = std::numeric_limits<std::int32_t>::min();
-    constexpr long double kGroesste = std::numeric_limits<std::int32_t>::max();
-    if (!(x.von >= kKleinste && x.bis <= kGroesste && y.von >= kKleinste && y.bis <= kGroesste)) {
-        return Sichtbarkeit::Teilweise;
-    }
-    const Pixelkasten& sichtbar = abbildung.sichtbar;
-    if (x.bis < sichtbar.links || x.von > sichtbar.rechts || y.bis < sichtbar.oben ||
-        y.von > sichtbar.unten) {
+    const std::optional<Spanne> x =
+        gerundeteSpanne(bildX(kasten.links, abbildung), bildX(kasten.rechts, abbildung),
+                        abweichung(weitesteX, ansicht.versatzX, schritte, ansicht));
+    const std::optional<Spanne> y =
+        gerundeteSpanne(bildY(kasten.unten, abbildung), bildY(kasten.oben, abbildung),
+                        abweichung(weitesteY, ansicht.versatzY, schritte, ansicht));
+    if (!x || !y) return std::nullopt;
+    return Pixelkasten{x->von, y->von, x->bis, y->bis};
+}
+
+Sichtbarkeit sichtbarkeit(const Pixelkasten& bildpunkte, const Pixelkasten& sichtbar) {
+    if (bildpunkte.rechts < sichtbar.links || bildpunkte.links > sichtbar.rechts ||
+        bildpunkte.unten < sichtbar.oben || bildpunkte.oben > sichtbar.unten) {
         return Sichtbarkeit::Unsichtbar;
     }
-    if (x.von >= sichtbar.links && x.bis <= sichtbar.rechts && y.von >= sichtbar.oben &&
-        y.bis <= sichtbar.unten) {
+    if (bildpunkte.links >= sichtbar.links && bildpunkte.rechts <= sichtbar.rechts &&
+        bildpunkte.oben >= sichtbar.oben && bildpunkte.unten <= sichtbar.unten) {
         return Sichtbarkeit::Ganz;
     }
     return Sichtbarkeit::Teilweise;
@@ -104,10 +115,9 @@ std::optional<long double> imGitterGegangen(long double wert, int exponent, cons
         const long double inEinheiten = (waagerecht ? schrittX : schrittY) * einheitenJeWert;
         // A step far beyond the binade's own size has no place in it.
         if (!(std::fabs(inEinheiten) < 0x1p62L)) return std::nullopt;
-        const long double ganz = std::floor(inEinheiten);
-        const long double bruch = inEinheiten - ganz;
-        if (bruch == 0.5L) return std::nullopt;
-        const std::int64_t gerundet = static_cast<std::int64_t>(ganz) + (bruch > 0.5L ? 1 : 0);
+        const std::int64_t gerundet = std::llrint(inEinheiten);
+        if (std::fabs(inEinheiten - static_cast<long double>(gerundet)) == 0.5L)
+            return std::nullopt;
         summe += Int128{gerundet} * static_cast<Int128>(zahl.anzahl);
     }
     constexpr Int128 kGrenze = Int128{1} << 64;

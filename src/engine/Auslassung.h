@@ -13,23 +13,27 @@
 
 namespace zolmira {
 
-// How turtle points become pixels on a surface, and which of its pixels show.
+// How turtle points become pixels on a surface.
 struct Bildabbildung {
     Ansicht ansicht;
     std::int32_t kipphoehe = 0;
-    Pixelkasten sichtbar;
 };
+
+// The pixels that the points of a box convert to, rounded, each point's pixel within, when the
+// box's sums of up to schritte steps may have lost some of their last digits. Lines between the
+// points and the leaves among them set only pixels within. None when a point may convert beyond
+// the 32-bit range.
+std::optional<Pixelkasten> bildpunkte(const Kasten& kasten, std::uint64_t schritte,
+                                      const Bildabbildung& abbildung);
 
 enum class Sichtbarkeit {
-    Unsichtbar,  // nothing within the box can show, and every point of it converts in range
-    Teilweise,   // some of it may show, or a point of it may convert out of range
-    Ganz         // all of it lies well within what shows
+    Unsichtbar,  // nothing of it lies in what shows
+    Teilweise,
+    Ganz  // all of it does
 };
 
-// Where a box of turtle points, grown by a margin for digits its sums may have lost after
-// schritte steps, lies on the picture.
-Sichtbarkeit sichtbarkeit(const Kasten& kasten, std::uint64_t schritte,
-                          const Bildabbildung& abbildung);
+// Where pixels lie on a surface that shows sichtbar.
+Sichtbarkeit sichtbarkeit(const Pixelkasten& bildpunkte, const Pixelkasten& sichtbar);
 
 // Where the walk needs no walking, on one axis: while every point of a piece keeps within the
 // binade of its start wert (the values of the same sign and power of two), every sum of the

@@ -427,9 +427,9 @@ class Schildkroete final : private Stueckpruefer {
         return festenPunktBedienen();
     }
 
-    // Whether the stream may pass by the piece that comes next: when it draws nothing that
-    // shows and every point of it converts in range, the turtle lands where the piece would
-    // have left it, bit for bit. Everything before the piece is walked.
+    // Whether the stream may pass by the piece that comes next: when nothing it draws changes
+    // what shows, and every point of it converts in range, the turtle lands where the piece
+    // would have left it, bit for bit. Everything before the piece is walked.
     Stueckurteil pruefen(const Wortstueck& stueck) override {
         Lage& lage = *lage_;
         if (!sichtbar_ || !lage.Winkel.ganzzahlig()) return Stueckurteil::Nie;
@@ -443,18 +443,39 @@ class Schildkroete final : private Stueckpruefer {
         }
         Kasten punkte;
         punkte.aufnehmen(form.punkte, lage.XPos, lage.YPos);
-        switch (sichtbarkeit(punkte, form.alleSchritte, {ansicht_, kipphoehe_, *sichtbar_})) {
-            case Sichtbarkeit::Ganz:
-                return Stueckurteil::Ganz;
-            case Sichtbarkeit::Teilweise:
-                return Stueckurteil::Zerlegen;
-            case Sichtbarkeit::Unsichtbar:
-                break;
+        // A point that may convert out of range is walked, to raise the error where it does.
+        const std::optional<Pixelkasten> pixel =
+            bildpunkte(punkte, form.alleSchritte, {ansicht_, kipphoehe_});
+        if (!pixel) return Stueckurteil::Zerlegen;
+        const Sichtbarkeit sichtbarkeitImBild = sichtbarkeit(*pixel, *sichtbar_);
+        if (sichtbarkeitImBild != Sichtbarkeit::Unsichtbar && !ohneWirkung(form, *pixel)) {
+            // Only the parts of a piece that lies all in the picture and draws its pixels over
+            // and over may find them drawn already.
+            const bool ganz = sichtbarkeitImBild == Sichtbarkeit::Ganz && !dicht(form, *pixel);
+            return ganz ? Stueckurteil::Ganz : Stueckurteil::Zerlegen;
         }
         const std::optional<Landung> landung = landungNach(form, *rechnung);
         if (!landung) return Stueckurteil::Zerlegen;
         auslassen(form, *landung);
         return Stueckurteil::Ausgelassen;
+    }
+
+    // Whether the piece's lines, which set only pixels within the box, would change nothing
+    // on the surface as the steps before have left it. Its leaves would.
+    bool ohneWirkung(const Stueck& form, const Pixelkasten& pixel) {
+        if (form.blatt || flaeche(pixel) > kHoechsteGepruefteFlaeche) return false;
+        puffer_.abgeben();
+        return puffer_.flaeche().linienOhneWirkung(pixel);
+    }
+
+    // Whether a piece takes many steps for each pixel of its box.
+    static bool dicht(const Stueck& form, const Pixelkasten& pixel) {
+        return form.alleSchritte / kSchritteJePixel > flaeche(pixel);
+    }
+
+    static std::uint64_t flaeche(const Pixelkasten& pixel) {
+        return static_cast<std::uint64_t>(pixel.rechts - pixel.links + 1) *
+               static_cast<std::uint64_t>(pixel.unten - pixel.oben + 1);
     }
 
     // Where the turtle stands after a piece, and where the piece's last step ended.
@@ -1119,6 +1140,10 @@ class Schildkroete final : private Stueckpruefer {
     // Whether a piece was left out since the stream was last asked for characters.
     bool ausgelassen_ = false;
     static constexpr std::size_t kHoechsteStueckrechnungen = 4;
+    // The largest box whose pixels are looked at, and the steps for each of its pixels from
+    // which a piece is looked at in its parts.
+    static constexpr std::uint64_t kHoechsteGepruefteFlaeche = 4096;
+    static constexpr std::uint64_t kSchritteJePixel = 8;
     std::vector<std::unique_ptr<Stueckrechnung>> stueckrechnungen_;
 };
 

@@ -63,6 +63,10 @@ class Zeichenflaeche {
     // and the pen position they would have left. None, the default, for a surface that keeps
     // every call.
     virtual std::optional<Pixelkasten> sichtbarerBereich() { return std::nullopt; }
+    // Whether lines in the current pen that set only pixels within the box leave every pixel as
+    // it is, as when each already has the pen's colour: a run may leave such steps out too.
+    // False, the default, for a surface that keeps every call.
+    virtual bool linienOhneWirkung(const Pixelkasten& /*kasten*/) { return false; }
 };
 
 // BildLoeschen: fills the whole surface with the background colour.

@@ -380,6 +380,21 @@ void Leinwand::schritteZeichnen(std::span<const Schritt> schritte) {
 }
 
 // The first pixel of a dotted line is on, so every pen sets it.
+bool Leinwand::linienOhneWirkung(const Pixelkasten& kasten) {
+    if (stift_.modus != Stiftmodus::Kopieren) return false;
+    const std::uint32_t stiftpixel = alsPixel(stift_.farbe);
+    const std::int64_t links = std::max<std::int64_t>(kasten.links, 0);
+    const std::int64_t rechts = std::min<std::int64_t>(kasten.rechts, breite_ - 1);
+    const Puffer puffer{daten_.data(), breite_, hoehe_};
+    for (std::int64_t y = std::max<std::int64_t>(kasten.oben, 0);
+         y <= std::min<std::int64_t>(kasten.unten, hoehe_ - 1); ++y) {
+        for (std::int64_t x = links; x <= rechts; ++x) {
+            if (puffer.at(x, y) != stiftpixel) return false;
+        }
+    }
+    return true;
+}
+
 void Leinwand::erstesPixelZiehen(std::int32_t x, std::int32_t y) {
     const Puffer puffer{daten_.data(), breite_, hoehe_};
     if (!imPuffer(puffer, x, y)) return;

@@ -60,6 +60,8 @@ class Leinwand : public Zeichenflaeche {
     std::optional<Pixelkasten> sichtbarerBereich() override {
         return Pixelkasten{0, 0, std::int64_t{breite_} - 1, std::int64_t{hoehe_} - 1};
     }
+    // In the copying mode, when every pixel of the box within the buffer has the pen's colour.
+    bool linienOhneWirkung(const Pixelkasten& kasten) override;
     // Outlined with the pen, filled with the brush; corners in any order.
     void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Copies the source rectangle of another canvas into the target rectangle of this one,

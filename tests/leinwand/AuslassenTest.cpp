@@ -35,6 +35,8 @@ struct Auslassfall {
     Kurvendefinition def;
     Ansicht ansicht = {};
     bool einpassen = false;
+    // The pen's mode on the canvas, which the run leaves as it is.
+    Stiftmodus stiftmodus = Stiftmodus::Kopieren;
 };
 
 void PrintTo(const Auslassfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -49,6 +51,7 @@ struct Leinwandstand {
 
 Leinwandstand laufen(const Auslassfall& fall, bool alleStuecke) {
     Zaehlleinwand leinwand(320, 240);
+    leinwand.stift().modus = fall.stiftmodus;
     test::Durchreichung durchreichung(leinwand);
     Zeichenflaeche& flaeche = alleStuecke ? static_cast<Zeichenflaeche&>(durchreichung) : leinwand;
     Flaechenlauf lauf(flaeche, '.');
@@ -79,6 +82,9 @@ void wieOhneAuslassen(const Auslassfall& fall, std::size_t& gezeichnet, std::siz
     alle = vollstaendig.schritte;
 }
 
+// The depth-9 snowflake, 20 pixels wide: some 8,000 of its lines to each pixel it draws.
+const Ansicht kKlein{0.0001L, 150, 100};
+
 Kurvendefinition schneeflocke(std::int32_t tiefe, std::int32_t x = 175, std::int32_t y = 386,
                               std::int32_t laenge = 10) {
     Kurvendefinition def = test::figur("F--F--F", "F+F--F+F", "", tiefe, laenge, 60, 0, x, y);
@@ -95,6 +101,14 @@ std::vector<Auslassfall> auslassfaelle() {
     Kurvendefinition pflanzeAusserhalb = pflanze;
     pflanzeAusserhalb.XStart = 5000;
     pflanzeAusserhalb.YStart = 5000;
+    Kurvendefinition dichtePflanze = pflanze;
+    dichtePflanze.Tiefe = 9;
+    Kurvendefinition stiftWieHintergrund = schneeflocke(7);
+    stiftWieHintergrund.Zeichenfarbe = stiftWieHintergrund.Hintergrundfarbe;
+    // Branches all alike, their leaves on one spot.
+    Kurvendefinition blaetterAufGleichemGrund = figur("X", "F", "[F]XX", 11, 2, 0, 0, 5000, 5000);
+    blaetterAufGleichemGrund.Blaetter = true;
+    blaetterAufGleichemGrund.Zeichenfarbe = blaetterAufGleichemGrund.Hintergrundfarbe;
     Kurvendefinition vertauscht = schneeflocke(8);
     vertauscht.Axiom = "!F--F--F";
     return {
@@ -112,6 +126,14 @@ std::vector<Auslassfall> auslassfaelle() {
         // Beyond the 32-bit pixels at last: the error, and what was drawn before.
         {"Bereichsfehler", schneeflocke(9, 175, 386, 5000)},
         {"Eingepasst", schneeflocke(6), {}, true},
+        // Its lines draw their pixels over and over: those whose pixels are drawn already are
+        // left out, but not while the pen inverts them, nor where leaves are drawn.
+        {"Dicht", schneeflocke(9), kKlein},
+        {"DichtInvertierend", schneeflocke(8), kKlein, false, Stiftmodus::NichtXor},
+        {"EingepasstMitBlaettern", dichtePflanze, {}, true},
+        {"StiftInDerHintergrundfarbe", stiftWieHintergrund, {}, true},
+        // Lines that change nothing, but leaves that do.
+        {"BlaetterAufGrundInDerStiftfarbe", blaetterAufGleichemGrund, {4, -19840, 19160}},
     };
 }
 
@@ -171,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Figuren, Auslassen, ::testing::ValuesIn(auslassfaelle()
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A figure far from the picture hardly reaches the canvas, one reaching far beyond it much
-// less than all; all of a fitted one does.
+// less than all; all of a fitted one does, unless its lines draw their pixels over and over.
 TEST(Auslassen, LaesstAusWasNichtZuSehenIst) {
     std::size_t gezeichnet = 0;
     std::size_t alle = 0;
@@ -180,6 +202,12 @@ TEST(Auslassen, LaesstAusWasNichtZuSehenIst) {
     wieOhneAuslassen({"WeitUeberDasBild", schneeflocke(9)}, gezeichnet, alle);
     EXPECT_LT(gezeichnet * 3, alle);
     wieOhneAuslassen({"Eingepasst", schneeflocke(6), {}, true}, gezeichnet, alle);
+    EXPECT_EQ(gezeichnet, alle);
+    // Lines over pixels in the pen's colour change nothing.
+    wieOhneAuslassen({"Dicht", schneeflocke(9), kKlein}, gezeichnet, alle);
+    EXPECT_LT(gezeichnet * 3, alle * 2);
+    wieOhneAuslassen({"DichtInvertierend", schneeflocke(9), kKlein, false, Stiftmodus::NichtXor},
+                     gezeichnet, alle);
     EXPECT_EQ(gezeichnet, alle);
 }
 
