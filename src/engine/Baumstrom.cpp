@@ -155,6 +155,7 @@ std::size_t Baumstrom::gehalten() const {
                         laengen_.capacity() * sizeof(Haeufigkeiten) +
                         (fragbar_.capacity() + fragbarDarin_.capacity()) * sizeof(std::bitset<256>);
     for (const Ersetzungstabelle& tabelle : stuecke_) bytes += tabelle.gehalten();
+    for (const Wortstelle& stelle : Wortstellen) bytes += (regeln_.*stelle.wort).capacity();
     return bytes;
 }
 
