@@ -33,8 +33,9 @@ inline constexpr std::size_t GrosserAbschnitt = std::size_t{1} << 22;
 //   checked before drawing, after every GrosserAbschnitt characters read at all levels; during
 //   the walk after GrosserAbschnitt of the stream's own work without a serving of the turtle;
 // - the turtle (Schildkroete.cpp): at a step at every 40th word position when a serving is
-//   due, at the end of every FreieStrecke positions that had no serving, and, when a serving
-//   is due, after pieces left out that carried it past the end of such a stretch;
+//   due (asked at every 16th such step where that is a matter of time), at the end of every
+//   FreieStrecke positions that had no serving, and, when a serving is due, after pieces
+//   left out that carried it past the end of such a stretch;
 // - the window's display of the word (ui): between the GrosserAbschnitt pieces in which it
 //   converts the word, and while the display is open.
 // A command served there may change the definition, the abort flag, a restart request and
@@ -62,6 +63,10 @@ class Laufsteuerung {
     // would not, keeping its steps for the surface and skipping the abort test, since nothing
     // could have set the flag; an implementation that decides by time answers here.
     virtual bool bedienenFaellig() { return true; }
+    // Whether bedienenFaellig answers by the time since the last serving alone, so that a
+    // serving a few microseconds of walking later serves the same: the turtle then asks only
+    // at every 16th fixed point. One that answers by anything else is asked at each.
+    virtual bool faelligNachZeit() { return false; }
 };
 
 // What a drawing run needs of the window around it: the servings above, where it draws and

@@ -361,6 +361,7 @@ class Schildkroete final : private Stueckpruefer {
           ziel_(ziel),
           ausdehnung_(ausdehnung),
           steuerung_(steuerung),
+          festePunkteJeFrage_(steuerung.faelligNachZeit() ? kFestePunkteJeFrageNachZeit : 1),
           dezimaltrenner_(dezimaltrenner) {}
 
     Ausgang laufen(const Zustand& start) {
@@ -781,6 +782,8 @@ class Schildkroete final : private Stueckpruefer {
             return true;
         };
 
+        // The fixed points still to pass before the next one asks whether to serve.
+        std::uint32_t bisZurFrage = festePunkteBisFrage_;
         Halt halt = Halt::Ende;
         std::size_t k = i;
         while (k < bis) {
@@ -795,7 +798,7 @@ class Schildkroete final : private Stueckpruefer {
                 }
                 if (linie) schrittIstLaenge = true;
                 ++k;
-                if (mitBedienung && (versatz + k) % 40 == 0) {
+                if (mitBedienung && (versatz + k) % 40 == 0 && --bisZurFrage == 0) {
                     halt = Halt::Bedienen;
                     break;
                 }
@@ -848,6 +851,7 @@ class Schildkroete final : private Stueckpruefer {
         lage.YPos = yPos;
         lage.Schrittlaenge = aktuelleSchrittlaenge();
         lage.Winkel = Kurs::ausGanzzahl(richtung->ganz);
+        festePunkteBisFrage_ = bisZurFrage == 0 ? festePunkteJeFrage_ : bisZurFrage;
         puffer_.belegtBis(schritt);
         stapel_.obenSetzen(oben);
         i = k;
@@ -875,6 +879,13 @@ class Schildkroete final : private Stueckpruefer {
     // A step at every 40th position: serves and tests the abort flag, unless serving now
     // would serve nothing. Returns false when the run was abandoned.
     bool festenPunktBedienen() { return !steuerung_.bedienenFaellig() || bedienenUndPruefen(); }
+
+    // Whether the fixed point just passed is one that asks whether to serve.
+    bool festerPunktFragt() {
+        if (--festePunkteBisFrage_ > 0) return false;
+        festePunkteBisFrage_ = festePunkteJeFrage_;
+        return true;
+    }
 
     // Serves, then tests the abort flag. Returns false when the run was abandoned.
     bool bedienenUndPruefen() {
@@ -1070,7 +1081,7 @@ class Schildkroete final : private Stueckpruefer {
         } else {
             bildpunkteZeichnen(lage, linie, x, y);
         }
-        return !mitBedienung || position % 40 != 0 || festenPunktBedienen();
+        return !mitBedienung || position % 40 != 0 || !festerPunktFragt() || festenPunktBedienen();
     }
 
     // The step's surface calls, with the new point (x, y).
@@ -1119,6 +1130,10 @@ class Schildkroete final : private Stueckpruefer {
     Laufumgebung* const ziel_;
     Ausdehnung* const ausdehnung_;
     Laufsteuerung& steuerung_;
+    // Of the fixed points, every this many asks whether to serve; the ones before it pass by.
+    static constexpr std::uint32_t kFestePunkteJeFrageNachZeit = 16;
+    const std::uint32_t festePunkteJeFrage_;
+    std::uint32_t festePunkteBisFrage_ = festePunkteJeFrage_;
     const char dezimaltrenner_;
     std::int32_t kipphoehe_ = 0;
     Ansicht ansicht_;

@@ -69,6 +69,7 @@ class Messsteuerung final : public Laufsteuerung {
     bool abbruch() override { return steuerung_.abbruch(); }
     bool bedientEreignisse() override { return steuerung_.bedientEreignisse(); }
     bool bedienenFaellig() override { return steuerung_.bedienenFaellig(); }
+    bool faelligNachZeit() override { return steuerung_.faelligNachZeit(); }
 
   private:
     Laufsteuerung& steuerung_;

@@ -36,6 +36,9 @@ class Flaechenlauf final : public Laufumgebung {
     bool bedienenFaellig() override {
         return steuerung_ == nullptr || steuerung_->bedienenFaellig();
     }
+    bool faelligNachZeit() override {
+        return steuerung_ != nullptr && steuerung_->faelligNachZeit();
+    }
     char dezimaltrenner() override { return dezimaltrenner_.value_or(systemDezimaltrenner()); }
     bool einpassen() override { return einpassen_; }
     void ansichtSetzen(const Ansicht& ansicht) override { ansicht_ = ansicht; }

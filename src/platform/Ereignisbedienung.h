@@ -16,6 +16,8 @@ class Ereignisbedienung {
 
     // Whether the interval has passed since the last serving.
     bool faellig() const;
+    // Whether there is an interval: without one, every chance to serve serves.
+    bool mitAbstand() const { return abstand_.count() > 0; }
     // Serves the pending events now and starts the interval anew.
     void bedienen();
     void abstandSetzen(std::chrono::milliseconds abstand) { abstand_ = abstand; }

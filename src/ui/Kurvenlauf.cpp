@@ -96,6 +96,8 @@ void Exportlauf::ereignisseBedienen() {
 
 bool Exportlauf::bedienenFaellig() { return fenster_.ereignisbedienung().faellig(); }
 
+bool Exportlauf::faelligNachZeit() { return fenster_.ereignisbedienung().mitAbstand(); }
+
 bool Exportlauf::abbruch() { return fenster_.Laeufe.abgebrochen(); }
 
 }  // namespace zolmira

@@ -33,6 +33,7 @@ class Kurvenlauf final : public Laufumgebung {
     void ereignisseBedienen() override;
     bool abbruch() override;
     bool bedienenFaellig() override { return ereignisse_.faellig(); }
+    bool faelligNachZeit() override { return ereignisse_.mitAbstand(); }
 
     Ereignisbedienung& ereignisbedienung() { return ereignisse_; }
 
@@ -60,6 +61,7 @@ class Exportlauf final : public Laufumgebung {
     void ereignisseBedienen() override;
     bool abbruch() override;
     bool bedienenFaellig() override;
+    bool faelligNachZeit() override;
 
   private:
     TKurven& fenster_;

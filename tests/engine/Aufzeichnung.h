@@ -114,6 +114,8 @@ class Zaehlsteuerung : public Laufsteuerung {
     bool mitEreignissen = true;
     // false: serving at a fixed point would serve nothing now.
     bool faellig = true;
+    // true: whether a serving is due is a matter of time alone.
+    bool nachZeit = false;
     // How many abort tests had been made at each serving of events.
     std::vector<int> testsBeimBedienen;
     std::function<void()> beimBedienen;
@@ -131,6 +133,7 @@ class Zaehlsteuerung : public Laufsteuerung {
 
     bool bedientEreignisse() override { return mitEreignissen; }
     bool bedienenFaellig() override { return faellig; }
+    bool faelligNachZeit() override { return nachZeit; }
 };
 
 }  // namespace zolmira::test

@@ -383,6 +383,20 @@ TEST_F(Schildkroetenlauf, NichtFaelligeBedienungEntfaellt) {
     EXPECT_EQ(steuerung.bedient, 1);
 }
 
+// Where a serving is due by the time alone, only every 16th fixed point asks, in the fast loop
+// and one character at a time (a fractional heading) alike; the steps are the same.
+TEST_F(Schildkroetenlauf, NachZeitFragtJederSechzehnteFestePunkt) {
+    steuerung.nachZeit = true;
+    EXPECT_EQ(zeichne(mal("G", 40 * 64)), "");
+    EXPECT_EQ(steuerung.bedient, 4);
+    EXPECT_EQ(aufrufe().size(), 2u * 40 * 64);
+    test::Zaehlsteuerung einzeln;
+    einzeln.nachZeit = true;
+    steuerung = einzeln;
+    EXPECT_EQ(zeichne("/.5" + mal("G", 40 * 64)), "");
+    EXPECT_EQ(steuerung.bedient, 4);
+}
+
 TEST_F(Schildkroetenlauf, EreignisseNurNachEinemSchritt) {
     EXPECT_EQ(zeichne(mal("F+", 50)), "");  // the steps stand at odd positions
     EXPECT_EQ(steuerung.abbruchTests, 0);
