@@ -469,9 +469,12 @@ class Schildkroete final : private Stueckpruefer {
         return puffer_.flaeche().linienOhneWirkung(pixel);
     }
 
-    // Whether a piece takes many steps for each pixel of its box.
+    // Whether a piece takes so many steps for each pixel of its box's longer side that its
+    // parts of a thousand characters and more may each lie on a pixel or two.
     static bool dicht(const Stueck& form, const Pixelkasten& pixel) {
-        return form.alleSchritte / kSchritteJePixel > flaeche(pixel);
+        const auto seite = static_cast<std::uint64_t>(
+            std::max(pixel.rechts - pixel.links, pixel.unten - pixel.oben) + 1);
+        return form.alleSchritte / kSchritteJePixel > seite;
     }
 
     static std::uint64_t flaeche(const Pixelkasten& pixel) {
@@ -1155,10 +1158,10 @@ class Schildkroete final : private Stueckpruefer {
     // Whether a piece was left out since the stream was last asked for characters.
     bool ausgelassen_ = false;
     static constexpr std::size_t kHoechsteStueckrechnungen = 4;
-    // The largest box whose pixels are looked at, and the steps for each of its pixels from
-    // which a piece is looked at in its parts.
+    // The largest box whose pixels are looked at, and the steps for each pixel of its longer
+    // side from which a piece is looked at in its parts.
     static constexpr std::uint64_t kHoechsteGepruefteFlaeche = 4096;
-    static constexpr std::uint64_t kSchritteJePixel = 8;
+    static constexpr std::uint64_t kSchritteJePixel = 1024;
     std::vector<std::unique_ptr<Stueckrechnung>> stueckrechnungen_;
 };
 
