@@ -1,8 +1,8 @@
 #pragma once
 
-// Leaving out a piece of the word that draws nothing a picture shows: whether the piece's
-// points can show, and where the turtle stands after the piece, bit for bit as if it had
-// walked it. Internal to the engine.
+// Leaving out a piece of the word that changes nothing a picture shows: which pixels the
+// piece's points convert to, whether they can show, and where the turtle stands after the
+// piece, bit for bit as if it had walked it. Internal to the engine.
 
 #include <cstdint>
 #include <optional>
