@@ -41,7 +41,8 @@ struct Auslassfall {
 
 void PrintTo(const Auslassfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-// What a run left: its error, and the canvas with one more line from where the pen stands.
+// What a run left: its error, and the canvas with one more line from where the pen stands to
+// near a corner, which crosses no edge case's last pixels.
 struct Leinwandstand {
     std::string fehler;
     std::vector<std::uint32_t> pixel;
@@ -66,7 +67,7 @@ Leinwandstand laufen(const Auslassfall& fall, bool alleStuecke) {
     stand.schritte = leinwand.anzahlSchritte;
     stand.pinsel = leinwand.pinsel().farbe;
     leinwand.stiftSetzen(0x123456);
-    leinwand.lineTo(160, 120);
+    leinwand.lineTo(5, 5);
     stand.pixel.assign(leinwand.daten(), leinwand.daten() + 320 * 240);
     return stand;
 }
@@ -137,13 +138,14 @@ std::vector<Auslassfall> auslassfaelle() {
     };
 }
 
-// Straight lines of 4096 steps from far off that end just before, on or just beyond an edge of
-// the picture, where the view brings turtle values of 700,000, whose pieces can be left out.
+// Straight lines of 4096 steps that come from far off and end just outside, on or just inside
+// an edge of the picture, and lines that start there and leave; the view brings turtle values
+// of 700,000 there, whose pieces can be left out.
 std::vector<Auslassfall> randfaelle() {
     struct Rand {
         const char* name;
-        std::int32_t richtung;
-        std::int32_t x;  // of the line's end
+        std::int32_t richtung;  // into the picture
+        std::int32_t x;         // on the edge
         std::int32_t y;
     };
     constexpr std::int32_t kWeit = 700'000;
@@ -158,19 +160,22 @@ std::vector<Auslassfall> randfaelle() {
             const long double bogen = rand.richtung / 180.0L * 3.14159265358979323846L;
             const auto dx = static_cast<std::int32_t>(std::lround(std::cos(bogen)));
             const auto dy = static_cast<std::int32_t>(std::lround(std::sin(bogen)));
-            // The end moved outward by abstand, the start 4096 back from it.
-            const std::int32_t endeX = rand.x + dx * abstand;
-            const std::int32_t endeY = rand.y + dy * abstand;
+            // abstand pixels inward of the edge.
+            const std::int32_t x = rand.x + dx * abstand;
+            const std::int32_t y = rand.y + dy * abstand;
+            faelle.push_back(
+                {rand.name,
+                 test::figur("F", "FF", "", 12, 1, 90, rand.richtung, x - 4096 * dx, y - 4096 * dy),
+                 ansicht});
             faelle.push_back({rand.name,
-                              test::figur("F", "FF", "", 12, 1, 90, rand.richtung,
-                                          endeX - 4096 * dx, endeY - 4096 * dy),
+                              test::figur("F", "FF", "", 12, 1, 90, rand.richtung + 180, x, y),
                               ansicht});
         }
     }
     return faelle;
 }
 
-// Each line's last pixels are drawn exactly when they are in the picture.
+// Each line's pixels next to the edge are drawn exactly when they are in the picture.
 TEST(Auslassen, BisAnDenRand) {
     for (const Auslassfall& fall : randfaelle()) {
         std::size_t gezeichnet = 0;
