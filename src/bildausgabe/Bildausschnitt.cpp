@@ -46,8 +46,6 @@ bool streckeTrifft(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32
     return *kleinste <= 0 && *groesste >= 0;
 }
 
-Bildausschnitt::Bildausschnitt(Zeichenflaeche& ziel) : ziel_(ziel) {}
-
 Pixelkasten Bildausschnitt::reichweite() {
     return {-Rand, -Rand, std::int64_t{ziel_.breite()} - 1 + Rand,
             std::int64_t{ziel_.hoehe()} - 1 + Rand};

@@ -18,20 +18,11 @@ bool streckeTrifft(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32
 // coordinates. A figure within the picture passes on every call as it came. The window's SVG
 // export draws through it: a figure far larger than the window would otherwise write every
 // line it has, gigabytes of them.
-class Bildausschnitt : public Zeichenflaeche {
+class Bildausschnitt : public Vorsatzflaeche {
   public:
-    explicit Bildausschnitt(Zeichenflaeche& ziel);
+    explicit Bildausschnitt(Zeichenflaeche& ziel) : Vorsatzflaeche(ziel) {}
 
-    std::int32_t breite() override { return ziel_.breite(); }
-    std::int32_t hoehe() override { return ziel_.hoehe(); }
-    std::int32_t kipphoehe() override { return ziel_.kipphoehe(); }
-    void stiftSetzen(Farbe farbe) override { ziel_.stiftSetzen(farbe); }
-    void pinselfarbeSetzen(Farbe farbe) override { ziel_.pinselfarbeSetzen(farbe); }
-    // The background: all of the picture.
-    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
-                  std::int32_t unten) override {
-        ziel_.fillRect(links, oben, rechts, unten);
-    }
+    // The size, the pen, the brush and the background (all of the picture) go on as they came.
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
     void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -43,7 +34,6 @@ class Bildausschnitt : public Zeichenflaeche {
     std::optional<Pixelkasten> sichtbarerBereich() override { return reichweite(); }
 
   private:
-    Zeichenflaeche& ziel_;
     std::int32_t stiftX_ = 0;
     std::int32_t stiftY_ = 0;
     // The pen stands at (stiftX_, stiftY_) for this surface's caller, elsewhere for the target.

@@ -69,6 +69,33 @@ class Zeichenflaeche {
     virtual bool linienOhneWirkung(const Pixelkasten& /*kasten*/) { return false; }
 };
 
+// A surface in front of another: it has the other's size and hands every call on as it came,
+// until a subclass filters them. A batch of steps reaches the other as single moves and lines
+// through this surface's own calls, and the surface names no pixels that show, so a run drawing
+// through it keeps every call.
+class Vorsatzflaeche : public Zeichenflaeche {
+  public:
+    explicit Vorsatzflaeche(Zeichenflaeche& ziel) : ziel_(ziel) {}
+
+    std::int32_t breite() override { return ziel_.breite(); }
+    std::int32_t hoehe() override { return ziel_.hoehe(); }
+    std::int32_t kipphoehe() override { return ziel_.kipphoehe(); }
+    void stiftSetzen(Farbe farbe) override { ziel_.stiftSetzen(farbe); }
+    void pinselfarbeSetzen(Farbe farbe) override { ziel_.pinselfarbeSetzen(farbe); }
+    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                  std::int32_t unten) override {
+        ziel_.fillRect(links, oben, rechts, unten);
+    }
+    void moveTo(std::int32_t x, std::int32_t y) override { ziel_.moveTo(x, y); }
+    void lineTo(std::int32_t x, std::int32_t y) override { ziel_.lineTo(x, y); }
+    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+        ziel_.ellipse(x1, y1, x2, y2);
+    }
+
+  protected:
+    Zeichenflaeche& ziel_;
+};
+
 // BildLoeschen: fills the whole surface with the background colour.
 void bildLoeschen(Zeichenflaeche& flaeche, Farbe hintergrundfarbe);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,32 +75,15 @@ class Aufzeichnung : public Zeichenflaeche {
     Protokoll& protokoll_;
 };
 
-// Hands every call on to another surface, but keeps to itself what the other shows: a run
-// drawing through it leaves nothing out.
-class Durchreichung : public Zeichenflaeche {
+// Hands every call on to another surface, batches of steps whole, but keeps to itself what
+// the other shows: a run drawing through it leaves nothing out.
+class Durchreichung : public Vorsatzflaeche {
   public:
-    explicit Durchreichung(Zeichenflaeche& ziel) : ziel_(ziel) {}
+    using Vorsatzflaeche::Vorsatzflaeche;
 
-    std::int32_t breite() override { return ziel_.breite(); }
-    std::int32_t hoehe() override { return ziel_.hoehe(); }
-    std::int32_t kipphoehe() override { return ziel_.kipphoehe(); }
-    void stiftSetzen(Farbe farbe) override { ziel_.stiftSetzen(farbe); }
-    void pinselfarbeSetzen(Farbe farbe) override { ziel_.pinselfarbeSetzen(farbe); }
-    void fillRect(std::int32_t links, std::int32_t oben, std::int32_t rechts,
-                  std::int32_t unten) override {
-        ziel_.fillRect(links, oben, rechts, unten);
-    }
-    void moveTo(std::int32_t x, std::int32_t y) override { ziel_.moveTo(x, y); }
-    void lineTo(std::int32_t x, std::int32_t y) override { ziel_.lineTo(x, y); }
-    void ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
-        ziel_.ellipse(x1, y1, x2, y2);
-    }
     void schritteZeichnen(std::span<const Schritt> schritte) override {
         ziel_.schritteZeichnen(schritte);
     }
-
-  private:
-    Zeichenflaeche& ziel_;
 };
 
 // Counts the fixed points of a run: how often events were served and the abort flag tested.
