@@ -379,7 +379,6 @@ void Leinwand::schritteZeichnen(std::span<const Schritt> schritte) {
     stiftY_ = schritte.back().nachY;
 }
 
-// The first pixel of a dotted line is on, so every pen sets it.
 bool Leinwand::linienOhneWirkung(const Pixelkasten& kasten) {
     if (stift_.modus != Stiftmodus::Kopieren) return false;
     const std::uint32_t stiftpixel = alsPixel(stift_.farbe);
@@ -395,6 +394,7 @@ bool Leinwand::linienOhneWirkung(const Pixelkasten& kasten) {
     return true;
 }
 
+// The first pixel of a dotted line is on, so every pen sets it.
 void Leinwand::erstesPixelZiehen(std::int32_t x, std::int32_t y) {
     const Puffer puffer{daten_.data(), breite_, hoehe_};
     if (!imPuffer(puffer, x, y)) return;
